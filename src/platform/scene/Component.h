@@ -1,0 +1,117 @@
+#pragma once
+// Components live on game objects and are owned by them (and so by the scene).
+// The engine calls a component at fixed moments; override the ones you need:
+//   onCreate         once, when the component is created (its injected references are set)
+//   onStart          once, before its first frame (only once it is active and enabled)
+//   onUpdate         every frame while active and enabled
+//   onFixedUpdate    every physics step while active and enabled
+//   onLateUpdate     every frame after the deferred work (camera rigs)
+//   onTriggerEnter/Exit(2D)  another collider entered or left a trigger on this object
+//   onApplicationPause(bool), onApplicationQuit
+//   onEnable/onDisable when it starts or stops being active and enabled
+//   onDestroy        when it is destroyed (also when its scene unloads)
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Handle.h"
+#include "platform/scene/Ref.h"
+
+namespace turf {
+
+class GameObject;
+class Transform;
+class Scene;
+class Runtime;
+class Time;
+class Random;
+class KeyValueStore;
+class Collider;
+class Collider2D;
+
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *object_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    Runtime& runtime() const;
+    Time& time() const;
+    Random& random() const;
+    KeyValueStore& store() const;
+    HandleId handle() const { return handle_; }
+
+    // The on/off switch. A switched-off component gets no frame or physics steps.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool isCreated() const { return created_; }
+    bool isStarted() const { return started_; }
+
+    template <class T> T* getComponent() const;
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
+
+    // Deferred work owned by this component; it ends when the component is destroyed.
+    // Runs `action` after `seconds` of game time.
+    void after(float seconds, std::function<void()> action);
+    // Runs `action` once the condition holds, checked every frame.
+    void waitUntil(std::function<bool()> condition, std::function<void()> action);
+    // A named call after `delay` seconds (once) or, with `repeatRate` > 0, again every
+    // `repeatRate` seconds. Keeps running while the component is switched off.
+    void invoke(const std::string& name, float delay, std::function<void()> action);
+    void invokeRepeating(const std::string& name, float delay, float repeatRate,
+                         std::function<void()> action);
+    void cancelInvoke(const std::string& name);
+    void cancelInvoke();
+    bool isInvoking(const std::string& name) const;
+
+    virtual void onCreate() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onFixedUpdate() {}
+    virtual void onLateUpdate() {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onTriggerEnter2D(Collider2D&) {}
+    virtual void onTriggerExit2D(Collider2D&) {}
+    virtual void onApplicationPause(bool) {}
+    virtual void onApplicationQuit() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* object_ = nullptr;
+    HandleId handle_{};
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool live_ = false; // onEnable has run and onDisable has not
+};
+
+// Marker base for the game's behaviour components.
+class Behaviour : public Component {};
+
+namespace detail {
+HandleId handleOfComponent(const Component* c);
+HandleId handleOfObject(const GameObject* o);
+
+template <class T> HandleId handleOf(const T* target) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, GameObject>) {
+        return handleOfObject(target);
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        return handleOfComponent(target);
+    } else {
+        return handleOfComponent(dynamic_cast<const Component*>(target));
+    }
+}
+} // namespace detail
+
+} // namespace turf

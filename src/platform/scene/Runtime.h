@@ -1,0 +1,46 @@
+#pragma once
+// What every scene of a run shares: game time, the seeded random generator, the
+// key-value store and the analytics service. The engine owns one; tests build their own.
+
+#include "platform/base/Random.h"
+#include "platform/scene/Time.h"
+
+namespace turf {
+
+class KeyValueStore;
+class AnalyticsService;
+class ComponentRegistry;
+class SceneManager;
+
+class Runtime {
+public:
+    Runtime(KeyValueStore& store, AnalyticsService& analytics, ComponentRegistry& registry,
+            std::uint64_t seed = 1);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime of the running game, for the few class-level helpers that have no
+    // object to ask (the analytics facade). Null when none exists.
+    static Runtime* current();
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    KeyValueStore& store() { return *store_; }
+    AnalyticsService& analytics() { return *analytics_; }
+    ComponentRegistry& registry() { return *registry_; }
+    // Scene loading by name; absent in tests that drive a scene by hand.
+    SceneManager* sceneManager() { return sceneManager_; }
+    void setSceneManager(SceneManager* manager) { sceneManager_ = manager; }
+
+private:
+    Time time_;
+    Random random_;
+    KeyValueStore* store_;
+    AnalyticsService* analytics_;
+    ComponentRegistry* registry_;
+    SceneManager* sceneManager_ = nullptr;
+    Runtime* previous_ = nullptr;
+};
+
+} // namespace turf

@@ -1,0 +1,384 @@
+#include "platform/scene/Scene.h"
+
+#include <unordered_set>
+
+#include <algorithm>
+
+#include "platform/scene/Runtime.h"
+
+namespace turf {
+
+Scene::Scene(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std::move(name)) {}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    // Disable everything first, then destroy: onDestroy handlers may still read neighbours.
+    for (const auto& o : objects_) {
+        o->destroyPending_ = true;
+    }
+    for (const auto& o : objects_) {
+        for (const auto& c : o->components_) {
+            if (c->live_) {
+                c->live_ = false;
+                c->onDisable();
+            }
+        }
+    }
+    for (const auto& o : objects_) {
+        for (const auto& c : o->components_) {
+            if (c->created_) {
+                c->onDestroy();
+            }
+        }
+    }
+    scheduled_.clear();
+    for (const auto& o : objects_) {
+        o->transform_->parent_ = nullptr;
+        o->transform_->children_.clear();
+    }
+    objects_.clear();
+    components_.clear();
+    while (!systems_.empty()) {
+        systems_.pop_back();
+    }
+}
+
+GameObject& Scene::createObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *owned;
+    objects_.push_back(std::move(owned));
+    if (parent != nullptr) {
+        object.transform().setParent(parent, false);
+    }
+    return object;
+}
+
+void Scene::componentAttached(Component& component) {
+    components_.push_back(&component);
+    if (batchDepth_ > 0) {
+        batch_.push_back(&component);
+        return;
+    }
+    if (injector_) {
+        injector_(component);
+    }
+    createComponent(component);
+}
+
+void Scene::createComponent(Component& component) {
+    if (component.created_ || component.object_->destroyPending_) {
+        return;
+    }
+    component.created_ = true;
+    component.onCreate();
+    if (!component.live_ && component.enabled_ && component.object_->activeInHierarchy() &&
+        !component.object_->destroyPending_) {
+        component.live_ = true;
+        component.onEnable();
+    }
+    pendingStart_.emplace_back(&component);
+}
+
+void Scene::beginCreationBatch() {
+    ++batchDepth_;
+}
+
+void Scene::endCreationBatch(const std::function<void(const std::vector<Component*>&)>& beforeCreate) {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) {
+        return;
+    }
+    std::vector<Ref<Component>> batch;
+    batch.reserve(batch_.size());
+    for (Component* c : batch_) {
+        batch.emplace_back(c);
+    }
+    std::vector<Component*> raw = std::move(batch_);
+    batch_.clear();
+    if (beforeCreate) {
+        beforeCreate(raw);
+    }
+    for (const Ref<Component>& c : batch) {
+        if (Component* live = c.get()) {
+            createComponent(*live);
+        }
+    }
+}
+
+void Scene::runStarts() {
+    // Starting may create objects whose own starts then run in the same pass.
+    for (std::size_t guard = 0; guard < 64 && !pendingStart_.empty(); ++guard) {
+        std::vector<Ref<Component>> pending = std::move(pendingStart_);
+        pendingStart_.clear();
+        std::vector<Ref<Component>> waiting;
+        bool progressed = false;
+        for (const Ref<Component>& ref : pending) {
+            Component* c = ref.get();
+            if (c == nullptr || c->started_) {
+                continue;
+            }
+            if (!c->isActiveAndEnabled() || c->object_->destroyPending_) {
+                waiting.push_back(ref);
+                continue;
+            }
+            c->started_ = true;
+            progressed = true;
+            c->onStart();
+        }
+        pendingStart_.insert(pendingStart_.begin(), waiting.begin(), waiting.end());
+        if (!progressed) {
+            break;
+        }
+    }
+}
+
+namespace {
+template <class Fn> void forEachRunning(const std::vector<Component*>& components, Fn fn) {
+    std::vector<Ref<Component>> snapshot;
+    snapshot.reserve(components.size());
+    for (Component* c : components) {
+        snapshot.emplace_back(c);
+    }
+    for (const Ref<Component>& ref : snapshot) {
+        Component* c = ref.get();
+        if (c != nullptr && c->isStarted() && c->isActiveAndEnabled() && !c->gameObject().isDestroyed()) {
+            fn(*c);
+        }
+    }
+}
+} // namespace
+
+void Scene::fixedUpdate() {
+    forEachRunning(components_, [](Component& c) { c.onFixedUpdate(); });
+}
+
+void Scene::update() {
+    runStarts();
+    forEachRunning(components_, [](Component& c) { c.onUpdate(); });
+}
+
+void Scene::lateUpdate() {
+    forEachRunning(components_, [](Component& c) { c.onLateUpdate(); });
+}
+
+void Scene::runDeferred(float deltaTime) {
+    clock_ += deltaTime;
+    const std::vector<std::shared_ptr<Scheduled>> snapshot = scheduled_;
+    for (const auto& s : snapshot) {
+        if (s->cancelled) {
+            continue;
+        }
+        if (HandleTable::instance().resolve(s->owner) == nullptr) {
+            s->cancelled = true;
+            continue;
+        }
+        if (s->condition) {
+            if (s->condition()) {
+                s->cancelled = true;
+                s->action();
+            }
+            continue;
+        }
+        if (s->due > clock_ + 1e-9) {
+            continue;
+        }
+        if (s->repeatRate > 0) {
+            s->due += s->repeatRate;
+        } else {
+            s->cancelled = true;
+        }
+        s->action();
+    }
+    std::erase_if(scheduled_, [](const auto& s) { return s->cancelled; });
+}
+
+void Scene::schedule(Component& owner, std::string name, float delay, float repeatRate,
+                     std::function<void()> action) {
+    auto s = std::make_shared<Scheduled>();
+    s->owner = owner.handle();
+    s->name = std::move(name);
+    s->due = clock_ + std::max(0.0f, delay);
+    s->repeatRate = repeatRate;
+    s->action = std::move(action);
+    scheduled_.push_back(std::move(s));
+}
+
+void Scene::scheduleWhen(Component& owner, std::function<bool()> condition, std::function<void()> action) {
+    auto s = std::make_shared<Scheduled>();
+    s->owner = owner.handle();
+    s->condition = std::move(condition);
+    s->action = std::move(action);
+    scheduled_.push_back(std::move(s));
+}
+
+void Scene::cancelScheduled(const Component& owner, const std::string* name) {
+    for (auto& s : scheduled_) {
+        if (s->owner == owner.handle() && !s->name.empty() && (name == nullptr || s->name == *name)) {
+            s->cancelled = true;
+        }
+    }
+}
+
+bool Scene::isScheduled(const Component& owner, const std::string& name) const {
+    return std::any_of(scheduled_.begin(), scheduled_.end(), [&](const auto& s) {
+        return !s->cancelled && s->owner == owner.handle() && s->name == name;
+    });
+}
+
+void Scene::destroy(GameObject& object) {
+    if (object.destroyPending_ || tearingDown_) {
+        return;
+    }
+    destroyQueue_.emplace_back(&object);
+}
+
+void Scene::destroy(Component& component) {
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        destroy(component.gameObject());
+        return;
+    }
+    componentDestroyQueue_.emplace_back(&component);
+}
+
+void Scene::markForDestroy(GameObject& object) {
+    object.destroyPending_ = true;
+    for (Transform* child : object.transform().children()) {
+        markForDestroy(child->gameObject());
+    }
+}
+
+void Scene::flushDestroyed() {
+    // Components first.
+    auto componentQueue = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (const Ref<Component>& ref : componentQueue) {
+        Component* c = ref.get();
+        if (c == nullptr) {
+            continue;
+        }
+        GameObject& owner = c->gameObject();
+        if (c->live_) {
+            c->live_ = false;
+            c->onDisable();
+        }
+        if (c->created_) {
+            c->onDestroy();
+        }
+        std::erase(components_, c);
+        std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
+    }
+
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (const Ref<GameObject>& ref : queue) {
+        GameObject* o = ref.get();
+        if (o == nullptr || o->destroyPending_) {
+            continue;
+        }
+        markForDestroy(*o);
+        destroyNow(*o);
+    }
+}
+
+void Scene::detachTree(GameObject& object) {
+    object.transform().detachFromParent();
+}
+
+void Scene::destroyNow(GameObject& root) {
+    std::vector<GameObject*> tree;
+    std::function<void(GameObject&)> collect = [&](GameObject& o) {
+        tree.push_back(&o);
+        for (Transform* child : o.transform().children()) {
+            collect(child->gameObject());
+        }
+    };
+    collect(root);
+    for (GameObject* o : tree) {
+        for (const auto& c : o->components_) {
+            if (c->live_) {
+                c->live_ = false;
+                c->onDisable();
+            }
+        }
+    }
+    for (GameObject* o : tree) {
+        for (const auto& c : o->components_) {
+            if (c->created_) {
+                c->onDestroy();
+            }
+        }
+    }
+    detachTree(root);
+    std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
+    std::erase_if(components_, [&](Component* c) { return doomed.contains(&c->gameObject()); });
+    for (GameObject* o : tree) {
+        o->transform_->children_.clear();
+        o->transform_->parent_ = nullptr;
+    }
+    std::erase_if(objects_, [&](const auto& o) { return doomed.contains(o.get()); });
+}
+
+GameObject* Scene::find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o->name() == name && !o->destroyPending_) {
+            return o.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::rootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_) {
+        if (o->transform().parent() == nullptr) {
+            roots.push_back(o.get());
+        }
+    }
+    return roots;
+}
+
+void Scene::broadcastApplicationPause(bool paused) {
+    forEachRunning(components_, [paused](Component& c) { c.onApplicationPause(paused); });
+}
+
+void Scene::broadcastApplicationQuit() {
+    forEachRunning(components_, [](Component& c) { c.onApplicationQuit(); });
+}
+
+std::vector<std::unique_ptr<GameObject>> Scene::releaseSurvivors() {
+    std::vector<std::unique_ptr<GameObject>> out;
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_) {
+        if (o->survivesLoad_ && o->transform().parent() == nullptr && !o->destroyPending_) {
+            roots.push_back(o.get());
+        }
+    }
+    for (GameObject* root : roots) {
+        std::vector<GameObject*> tree;
+        std::function<void(GameObject&)> collect = [&](GameObject& o) {
+            tree.push_back(&o);
+            for (Transform* child : o.transform().children()) {
+                collect(child->gameObject());
+            }
+        };
+        collect(*root);
+        std::unordered_set<GameObject*> moving(tree.begin(), tree.end());
+        std::erase_if(components_, [&](Component* c) { return moving.contains(&c->gameObject()); });
+        for (auto& o : objects_) {
+            if (o && moving.contains(o.get())) {
+                out.push_back(std::move(o));
+            }
+        }
+        std::erase_if(objects_, [](const auto& o) { return !o; });
+    }
+    return out;
+}
+
+void Scene::adopt(std::unique_ptr<GameObject> object) {
+    object->scene_ = this;
+    for (const auto& c : object->components_) {
+        components_.push_back(c.get());
+    }
+    objects_.push_back(std::move(object));
+}
+
+} // namespace turf

@@ -1,0 +1,144 @@
+#include "platform/scenefile/FieldCodec.h"
+
+#include <cmath>
+
+namespace turf {
+namespace codec {
+
+float number(const nlohmann::json& v, const ParseContext& ctx) {
+    if (!v.is_number()) {
+        ctx.fail("expected a number");
+    }
+    return v.get<float>();
+}
+
+static std::vector<float> numbers(const nlohmann::json& v, const ParseContext& ctx, std::size_t count) {
+    if (!v.is_array() || v.size() != count) {
+        ctx.fail("expected a list of " + std::to_string(count) + " numbers");
+    }
+    std::vector<float> out;
+    for (const auto& item : v) {
+        out.push_back(number(item, ctx));
+    }
+    return out;
+}
+
+Vec3 vec3(const nlohmann::json& v, const ParseContext& ctx) {
+    const auto n = numbers(v, ctx, 3);
+    return {n[0], n[1], n[2]};
+}
+
+std::string objectId(const nlohmann::json& v, const ParseContext& ctx) {
+    if (!v.is_string() || v.get<std::string>().size() < 2 || v.get<std::string>()[0] != '@') {
+        ctx.fail("expected an object reference \"@id\" or null");
+    }
+    std::string id = v.get<std::string>().substr(1);
+    if (!ctx.ids.contains(id)) {
+        ctx.fail("no object with id '" + id + "' in this file");
+    }
+    return id;
+}
+
+} // namespace codec
+
+codec::Apply<int> FieldCodec<int>::parse(const nlohmann::json& v, ParseContext& ctx) {
+    if (!v.is_number_integer()) {
+        if (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()) {
+            return codec::constant(static_cast<int>(v.get<double>()));
+        }
+        ctx.fail("expected an integer");
+    }
+    return codec::constant(v.get<int>());
+}
+
+codec::Apply<float> FieldCodec<float>::parse(const nlohmann::json& v, ParseContext& ctx) {
+    return codec::constant(codec::number(v, ctx));
+}
+
+codec::Apply<bool> FieldCodec<bool>::parse(const nlohmann::json& v, ParseContext& ctx) {
+    if (!v.is_boolean()) {
+        ctx.fail("expected true or false");
+    }
+    return codec::constant(v.get<bool>());
+}
+
+codec::Apply<std::string> FieldCodec<std::string>::parse(const nlohmann::json& v, ParseContext& ctx) {
+    if (!v.is_string()) {
+        ctx.fail("expected a string");
+    }
+    return codec::constant(v.get<std::string>());
+}
+
+codec::Apply<Vec2> FieldCodec<Vec2>::parse(const nlohmann::json& v, ParseContext& ctx) {
+    const auto n = codec::numbers(v, ctx, 2);
+    return codec::constant(Vec2(n[0], n[1]));
+}
+
+codec::Apply<Vec3> FieldCodec<Vec3>::parse(const nlohmann::json& v, ParseContext& ctx) {
+    return codec::constant(codec::vec3(v, ctx));
+}
+
+codec::Apply<Vec4> FieldCodec<Vec4>::parse(const nlohmann::json& v, ParseContext& ctx) {
+    const auto n = codec::numbers(v, ctx, 4);
+    return codec::constant(Vec4(n[0], n[1], n[2], n[3]));
+}
+
+static int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+codec::Apply<Color> FieldCodec<Color>::parse(const nlohmann::json& v, ParseContext& ctx) {
+    if (v.is_string()) {
+        const std::string s = v.get<std::string>();
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') {
+            ctx.fail("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]");
+        }
+        float channels[4] = {1, 1, 1, 1};
+        for (std::size_t i = 1, ch = 0; i + 1 < s.size(); i += 2, ++ch) {
+            const int hi = hexDigit(s[i]);
+            const int lo = hexDigit(s[i + 1]);
+            if (hi < 0 || lo < 0) {
+                ctx.fail("bad hexadecimal digit in colour");
+            }
+            channels[ch] = static_cast<float>(hi * 16 + lo) / 255.0f;
+        }
+        return codec::constant(Color{channels[0], channels[1], channels[2], channels[3]});
+    }
+    if (!v.is_array() || (v.size() != 3 && v.size() != 4)) {
+        ctx.fail("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]");
+    }
+    Color c;
+    c.r = codec::number(v[0], ctx);
+    c.g = codec::number(v[1], ctx);
+    c.b = codec::number(v[2], ctx);
+    c.a = v.size() == 4 ? codec::number(v[3], ctx) : 1.0f;
+    return codec::constant(c);
+}
+
+codec::Apply<LayerMask> FieldCodec<LayerMask>::parse(const nlohmann::json& v, ParseContext& ctx) {
+    if (v.is_number_integer()) {
+        return codec::constant(LayerMask{static_cast<std::uint32_t>(v.get<std::int64_t>())});
+    }
+    if (!v.is_array()) {
+        ctx.fail("expected a layer mask: an integer of bits or a list of layer numbers 0-31");
+    }
+    LayerMask mask;
+    for (const auto& item : v) {
+        if (!item.is_number_integer() || item.get<int>() < 0 || item.get<int>() > 31) {
+            ctx.fail("layer numbers must be integers 0-31");
+        }
+        mask.value |= 1u << item.get<int>();
+    }
+    return codec::constant(mask);
+}
+
+} // namespace turf

@@ -1,0 +1,44 @@
+#pragma once
+// A reference to a template whose root carries a T (for example the enemy template's
+// Health). Scene files name the template: "behaviour": "Enemy".
+
+#include <memory>
+#include <string>
+
+#include "platform/scenefile/FieldCodec.h"
+#include "platform/scenefile/TemplateLibrary.h"
+
+namespace turf {
+
+template <class T> struct Prefab {
+    std::shared_ptr<const TemplateDef> def;
+    std::string name;
+    explicit operator bool() const { return def != nullptr; }
+};
+
+template <class T> struct FieldCodec<Prefab<T>> {
+    static codec::Apply<Prefab<T>> parse(const nlohmann::json& v, ParseContext& ctx) {
+        if (v.is_null()) {
+            return codec::constant(Prefab<T>{});
+        }
+        if (!v.is_string()) {
+            ctx.fail("expected a template name");
+        }
+        Prefab<T> p;
+        p.name = v.get<std::string>();
+        p.def = ctx.templates().get(p.name);
+        const bool hasType = ctx.templates().probeRoot(*p.def, [](GameObject& root) {
+            if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform>) {
+                return true;
+            } else {
+                return root.getComponent<T>() != nullptr;
+            }
+        });
+        if (!hasType) {
+            ctx.fail("template '" + p.name + "' has no component of the referenced type on its root");
+        }
+        return codec::constant(p);
+    }
+};
+
+} // namespace turf

@@ -1,0 +1,231 @@
+#include "platform/scenefile/SceneParser.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/scenefile/SceneLoadError.h"
+
+namespace turf {
+
+namespace {
+
+const std::set<std::string> kObjectKeys = {"id",       "name",     "tag",   "layer",      "active",
+                                           "position", "rotation", "scale", "components", "children"};
+
+struct IdScan {
+    std::map<std::string, int> counts;
+    std::set<std::string> explicitIds;
+};
+
+void scanIds(const nlohmann::json& objects, IdScan& scan, const std::string& file) {
+    if (!objects.is_array()) {
+        throw SceneLoadError(file, "", "objects", "expected a list of objects");
+    }
+    for (const auto& o : objects) {
+        if (!o.is_object()) {
+            throw SceneLoadError(file, "", "objects", "every object must be a JSON object");
+        }
+        std::string id;
+        if (o.contains("id")) {
+            if (!o["id"].is_string()) {
+                throw SceneLoadError(file, o.value("name", ""), "id", "expected a string");
+            }
+            id = o["id"].get<std::string>();
+            if (!scan.explicitIds.insert(id).second) {
+                throw SceneLoadError(file, id, "id", "duplicate object id");
+            }
+        } else if (o.contains("name") && o["name"].is_string()) {
+            id = o["name"].get<std::string>();
+        }
+        if (!id.empty()) {
+            ++scan.counts[id];
+        }
+        if (o.contains("children")) {
+            scanIds(o["children"], scan, file);
+        }
+    }
+}
+
+class Parser {
+public:
+    Parser(const ComponentRegistry& registry, ParseContext& ctx) : registry_(registry), ctx_(ctx) {}
+
+    ObjectDef object(const nlohmann::json& o) {
+        ObjectDef def;
+        ctx_.object = o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
+        ctx_.field.clear();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (!kObjectKeys.contains(it.key())) {
+                ctx_.field = it.key();
+                ctx_.fail("unknown object field");
+            }
+        }
+        if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty()) {
+            ctx_.field = "name";
+            ctx_.fail("every object needs a non-empty name");
+        }
+        def.name = o["name"].get<std::string>();
+        def.id = o.contains("id") ? o["id"].get<std::string>() : def.name;
+        def.tag = stringField(o, "tag", def.tag);
+        def.layer = intField(o, "layer", 0);
+        if (def.layer < 0 || def.layer > 31) {
+            ctx_.field = "layer";
+            ctx_.fail("layer must be 0-31");
+        }
+        def.active = boolField(o, "active", true);
+        def.position = vecField(o, "position", Vec3(0.0f));
+        def.rotation = vecField(o, "rotation", Vec3(0.0f));
+        def.scale = vecField(o, "scale", Vec3(1.0f));
+        if (o.contains("components")) {
+            ctx_.field = "components";
+            if (!o["components"].is_array()) {
+                ctx_.fail("expected a list of components");
+            }
+            for (const auto& c : o["components"]) {
+                def.components.push_back(component(c));
+            }
+        }
+        if (o.contains("children")) {
+            const std::string self = ctx_.object;
+            for (const auto& child : o["children"]) {
+                def.children.push_back(object(child));
+            }
+            ctx_.object = self;
+        }
+        return def;
+    }
+
+private:
+    ComponentDef component(const nlohmann::json& c) {
+        ctx_.field = "components";
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+            ctx_.fail("every component needs a \"type\"");
+        }
+        const std::string typeName = c["type"].get<std::string>();
+        const ComponentType* type = registry_.find(typeName);
+        if (type == nullptr) {
+            ctx_.field = "type";
+            ctx_.fail("unknown component type '" + typeName + "'");
+        }
+        ComponentDef def;
+        def.type = type;
+        for (auto it = c.begin(); it != c.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "type") {
+                continue;
+            }
+            ctx_.field = typeName + "." + key;
+            if (key == "enabled") {
+                if (!it->is_boolean()) {
+                    ctx_.fail("expected true or false");
+                }
+                def.enabled = it->get<bool>();
+                continue;
+            }
+            auto field = type->fields.find(key);
+            if (field == type->fields.end()) {
+                ctx_.fail("unknown field of " + typeName);
+            }
+            def.setters.emplace_back(ctx_.field, field->second(*it, ctx_));
+        }
+        return def;
+    }
+
+    std::string stringField(const nlohmann::json& o, const char* key, const std::string& fallback) {
+        if (!o.contains(key)) {
+            return fallback;
+        }
+        ctx_.field = key;
+        if (!o[key].is_string()) {
+            ctx_.fail("expected a string");
+        }
+        return o[key].get<std::string>();
+    }
+    int intField(const nlohmann::json& o, const char* key, int fallback) {
+        if (!o.contains(key)) {
+            return fallback;
+        }
+        ctx_.field = key;
+        if (!o[key].is_number_integer()) {
+            ctx_.fail("expected an integer");
+        }
+        return o[key].get<int>();
+    }
+    bool boolField(const nlohmann::json& o, const char* key, bool fallback) {
+        if (!o.contains(key)) {
+            return fallback;
+        }
+        ctx_.field = key;
+        if (!o[key].is_boolean()) {
+            ctx_.fail("expected true or false");
+        }
+        return o[key].get<bool>();
+    }
+    Vec3 vecField(const nlohmann::json& o, const char* key, Vec3 fallback) {
+        if (!o.contains(key)) {
+            return fallback;
+        }
+        ctx_.field = key;
+        return codec::vec3(o[key], ctx_);
+    }
+
+    const ComponentRegistry& registry_;
+    ParseContext& ctx_;
+};
+
+} // namespace
+
+SceneParser::SceneParser(const ComponentRegistry& registry, AssetLibrary& assets, TemplateLibrary& templates)
+    : registry_(&registry), assets_(&assets), templates_(&templates) {}
+
+SceneDef SceneParser::parseFile(const std::string& path) const {
+    std::ifstream in(path);
+    if (!in) {
+        throw SceneLoadError(path, "", "", "cannot open file");
+    }
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SceneLoadError(path, "", "", std::string("not valid JSON: ") + e.what());
+    }
+    return parse(doc, path);
+}
+
+SceneDef SceneParser::parse(const nlohmann::json& doc, const std::string& file) const {
+    if (!doc.is_object()) {
+        throw SceneLoadError(file, "", "", "expected a JSON object at the top");
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (it.key() != "name" && it.key() != "settings" && it.key() != "objects") {
+            throw SceneLoadError(file, "", it.key(), "unknown top-level field");
+        }
+    }
+    SceneDef def;
+    def.file = file;
+    def.name = doc.value("name", "");
+    if (doc.contains("settings")) {
+        if (!doc["settings"].is_object()) {
+            throw SceneLoadError(file, "", "settings", "expected an object");
+        }
+        def.settings = doc["settings"];
+    }
+    const nlohmann::json objects = doc.value("objects", nlohmann::json::array());
+    IdScan scan;
+    scanIds(objects, scan, file);
+    ParseContext ctx(file, *assets_, *templates_);
+    for (const auto& [id, count] : scan.counts) {
+        if (count == 1 || scan.explicitIds.contains(id)) {
+            ctx.ids.insert(id);
+        }
+    }
+    Parser parser(*registry_, ctx);
+    for (const auto& o : objects) {
+        def.roots.push_back(parser.object(o));
+    }
+    return def;
+}
+
+} // namespace turf

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scenefile/SceneDef.h"
+
+namespace turf {
+
+class ComponentRegistry;
+class AssetLibrary;
+class TemplateLibrary;
+
+// Reads a scene or template file into a SceneDef. Every fault is a SceneLoadError.
+//
+// File layout:
+//   { "name": "Play", "settings": { ... },
+//     "objects": [ { "id": "player", "name": "Player", "tag": "Player", "layer": 8, "active": true,
+//                    "position": [0,0,0], "rotation": [0,90,0], "scale": [1,1,1],
+//                    "components": [ { "type": "Health", "startHealth": 50 } ],
+//                    "children": [ ... ] } ] }
+// A template file has the same layout with exactly one root object.
+class SceneParser {
+public:
+    SceneParser(const ComponentRegistry& registry, AssetLibrary& assets, TemplateLibrary& templates);
+    SceneDef parseFile(const std::string& path) const;
+    SceneDef parse(const nlohmann::json& document, const std::string& file) const;
+
+private:
+    const ComponentRegistry* registry_;
+    AssetLibrary* assets_;
+    TemplateLibrary* templates_;
+};
+
+} // namespace turf

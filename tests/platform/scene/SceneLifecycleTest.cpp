@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "platform/di/DiContainer.h"
+#include "support/TestWorld.h"
+
+namespace turf {
+namespace {
+
+std::vector<std::string>& journal() {
+    static std::vector<std::string> j;
+    return j;
+}
+
+class Probe : public Behaviour {
+public:
+    std::string label;
+    Ref<Probe> peer;
+    void onCreate() override { journal().push_back("create " + label + (peer ? " sees peer" : "")); }
+    void onStart() override { journal().push_back("start " + label); }
+    void onUpdate() override { journal().push_back("update " + label); }
+    void onEnable() override { journal().push_back("enable " + label); }
+    void onDisable() override { journal().push_back("disable " + label); }
+    void onDestroy() override { journal().push_back("destroy " + label); }
+};
+
+class Counter : public Behaviour {
+public:
+    int fired = 0;
+};
+
+void registerProbe(Registration& r) {
+    r.registry.add<Probe>("Probe").field("label", &Probe::label).field("peer", &Probe::peer);
+    r.registry.add<Counter>("Counter");
+}
+
+nlohmann::json twoProbes() {
+    return nlohmann::json::parse(R"({"objects": [
+        {"name": "A", "components": [{"type": "Probe", "label": "a", "peer": "@B"}]},
+        {"name": "B", "components": [{"type": "Probe", "label": "b"}]}]})");
+}
+
+class SceneLifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { journal().clear(); }
+    test::TestWorld world{{registerProbe}};
+};
+
+TEST_F(SceneLifecycle, EveryCreationStepRunsBeforeAnyStartAndStartsBeforeTheFirstFrame) {
+    world.load(twoProbes());
+    world.frame();
+    const std::vector<std::string> expected = {"create a sees peer", "enable a", "create b",
+                                               "enable b",           "start a",  "start b",
+                                               "update a",           "update b"};
+    EXPECT_EQ(journal(), expected);
+}
+
+TEST_F(SceneLifecycle, ObjectsCreatedAtRunTimeAreCreatedAtOnceAndStartedBeforeTheirFirstFrame) {
+    Scene& scene = world.load(nlohmann::json::parse(R"({"objects": []})"));
+    world.frame();
+    GameObject& o = scene.createObject("late");
+    auto& p = o.addComponent<Probe>();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"create ", "enable "}));
+    p.label = "late";
+    world.frame();
+    EXPECT_EQ(journal().back(), "update late");
+    EXPECT_EQ(journal()[journal().size() - 2], "start late");
+}
+
+TEST_F(SceneLifecycle, RefsReadEmptyOnceTheTargetIsDestroyedAtTheEndOfTheFrame) {
+    Scene& scene = world.load(twoProbes());
+    world.frame();
+    Ref<Probe> b = scene.find("B")->getComponent<Probe>();
+    Ref<GameObject> bObject = scene.find("B");
+    scene.destroy(*scene.find("B"));
+    EXPECT_TRUE(b) << "destruction waits for the end of the frame";
+    world.frame();
+    EXPECT_FALSE(b);
+    EXPECT_FALSE(bObject);
+    EXPECT_TRUE(b.isDangling());
+    EXPECT_FALSE(scene.find("A")->getComponent<Probe>()->peer);
+}
+
+TEST_F(SceneLifecycle, DeactivatingAParentDisablesItsChildrenAndStopsTheirFrames) {
+    Scene& scene = world.load(nlohmann::json::parse(R"({"objects": [
+        {"name": "Root", "children": [{"name": "Kid", "components": [{"type": "Probe", "label": "kid"}]}]}]})"));
+    world.frame();
+    journal().clear();
+    scene.find("Root")->setActive(false);
+    world.frame();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"disable kid"}));
+    scene.find("Root")->setActive(true);
+    EXPECT_EQ(journal().back(), "enable kid");
+}
+
+TEST_F(SceneLifecycle, UnloadingASceneDestroysEverythingAndEmptiesHandles) {
+    Scene& scene = world.load(twoProbes());
+    world.frame();
+    Ref<Probe> a = scene.find("A")->getComponent<Probe>();
+    journal().clear();
+    world.scene.reset();
+    EXPECT_FALSE(a);
+    EXPECT_EQ(
+        std::count_if(journal().begin(), journal().end(), [](auto& s) { return s.starts_with("destroy"); }),
+        2);
+}
+
+TEST_F(SceneLifecycle, DeferredCallsRunOnGameTimeAndEndWithTheirComponent) {
+    Scene& scene = world.load(
+        nlohmann::json::parse(R"({"objects": [{"name": "C", "components": [{"type": "Counter"}]}]})"));
+    world.frame();
+    auto* counter = scene.find("C")->getComponent<Counter>();
+    counter->after(0.5f, [counter] { counter->fired += 100; });
+    counter->invokeRepeating("tick", 0.0f, 0.1f, [counter] { counter->fired += 1; });
+    for (int i = 0; i < 30; ++i) { // 0.3 s at 100 fps
+        world.frame(0.01f);
+    }
+    EXPECT_EQ(counter->fired, 3);
+    counter->cancelInvoke("tick");
+    EXPECT_FALSE(counter->isInvoking("tick"));
+    for (int i = 0; i < 30; ++i) {
+        world.frame(0.01f);
+    }
+    EXPECT_EQ(counter->fired, 103);
+    counter->after(0.1f, [] { FAIL() << "ran after its component was destroyed"; });
+    scene.destroy(counter->gameObject());
+    for (int i = 0; i < 30; ++i) {
+        world.frame(0.01f);
+    }
+}
+
+TEST_F(SceneLifecycle, InstallersBindBeforeInjectionAndInjectionBeforeCreation) {
+    struct Needs : public Behaviour {
+        Ref<Counter> counter;
+        DiContainer* container = nullptr;
+        bool sawBoth = false;
+        void onCreate() override { sawBoth = counter && container != nullptr; }
+    };
+    struct Binder : public Behaviour, public Installer {
+        Ref<Counter> counter;
+        void InstallBindings() override { Container().bindInstance<Counter>(counter.get()); }
+    };
+    world.registry.add<Needs>("Needs").inject(&Needs::counter).inject(&Needs::container);
+    world.registry.add<Binder>("Binder").field("counter", &Binder::counter);
+    Scene& scene = world.load(nlohmann::json::parse(R"({"objects": [
+        {"name": "N", "components": [{"type": "Needs"}]},
+        {"name": "I", "components": [{"type": "Binder", "counter": "@C"}]},
+        {"name": "C", "components": [{"type": "Counter"}]}]})"));
+    EXPECT_TRUE(scene.find("N")->getComponent<Needs>()->sawBoth);
+}
+
+} // namespace
+} // namespace turf
