@@ -3,6 +3,7 @@
 // key-value store and the analytics service. The engine owns one; tests build their own.
 
 #include "platform/base/Random.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
 
 namespace turf {
@@ -25,6 +26,7 @@ public:
     static Runtime* current();
 
     Time& time() { return time_; }
+    Screen& screen() { return screen_; }
     Random& random() { return random_; }
     KeyValueStore& store() { return *store_; }
     AnalyticsService& analytics() { return *analytics_; }
@@ -35,6 +37,7 @@ public:
 
 private:
     Time time_;
+    Screen screen_;
     Random random_;
     KeyValueStore* store_;
     AnalyticsService* analytics_;
