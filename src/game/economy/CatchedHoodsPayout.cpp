@@ -1,0 +1,10 @@
+#include "game/economy/CatchedHoodsPayout.h"
+
+namespace turf {
+
+void CatchedHoodsPayout::onCreate() {
+    Instance = this;
+    IsRouletteOpened = false;
+}
+
+} // namespace turf

@@ -1,0 +1,39 @@
+#include "game/territory/TerritoryModule.h"
+
+#include "game/territory/HoodBehaviour.h"
+#include "game/territory/HoodCatchStart.h"
+#include "game/territory/HoodUIController.h"
+#include "game/territory/HoodsController.h"
+#include "game/territory/Waypoint.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace turf {
+
+void registerTerritory(Registration& r) {
+    r.registry.add<HoodBehaviour>("HoodBehaviour")
+        .field("spawnPointParent", &HoodBehaviour::spawnPointParent)
+        .field("behaviour", &HoodBehaviour::behaviour)
+        .field("startEnemiesCount", &HoodBehaviour::startEnemiesCount)
+        .field("enemiesCount", &HoodBehaviour::enemiesCount)
+        .field("onHoodNotCatchedEffect", &HoodBehaviour::onHoodNotCatchedEffect)
+        .field("onHoodCatchedEffect", &HoodBehaviour::onHoodCatchedEffect)
+        .field("HoodCatchDuration", &HoodBehaviour::hoodCatchDuration)
+        .inject(&HoodBehaviour::_diContainer)
+        .entry("FinishCatch", &HoodBehaviour::FinishCatch)
+        .entry("ClearPrefs", &HoodBehaviour::ClearPrefs);
+    r.registry.add<HoodCatchStart>("HoodCatchStart");
+    r.registry.add<Waypoint>("Waypoint");
+    r.registry.add<HoodsController>("HoodsController")
+        .field("_hoodUIController", &HoodsController::_hoodUIController)
+        .entry("RestartLevel", &HoodsController::RestartLevel);
+    r.registry.add<HoodUIController>("HoodUIController")
+        .field("hoodCountText", &HoodUIController::hoodCountText)
+        .field("currentHoodCatchPercents", &HoodUIController::currentHoodCatchPercents)
+        .field("currentHoodCatchSliderBg", &HoodUIController::currentHoodCatchSliderBg)
+        .field("currentHoodCatchSlider", &HoodUIController::currentHoodCatchSlider);
+}
+
+} // namespace turf

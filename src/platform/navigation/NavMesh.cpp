@@ -1,0 +1,153 @@
+#include "platform/navigation/NavMesh.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <DetourCommon.h>
+
+#include "platform/navigation/NavMeshImpl.h"
+
+namespace turf {
+
+dtPolyRef NavMesh::Impl::nearest(const Vec3& point, const Vec3& halfExtents, Vec3& onMesh) const {
+    float p[3], ext[3], found[3];
+    nav::toDetour(point, p);
+    nav::toDetour(halfExtents, ext);
+    dtPolyRef ref = 0;
+    if (dtStatusFailed(query->findNearestPoly(p, ext, &filter, &ref, found)) || ref == 0) {
+        return 0;
+    }
+    onMesh = nav::fromDetour(found);
+    return ref;
+}
+
+dtPolyRef NavMesh::Impl::nearestAnywhere(const Vec3& point, Vec3& onMesh) const {
+    if (polygons == 0) {
+        return 0;
+    }
+    // Start with a box about one agent wide and tall and grow it until it holds the
+    // whole mesh as seen from the point; the first box that finds a polygon wins.
+    const Vec3 centre = (boundsMin + boundsMax) * 0.5f;
+    const float reach = glm::length(point - centre) + glm::length(boundsMax - boundsMin);
+    Vec3 ext{std::max(settings.agentRadius * 4.0f, 1.0f), std::max(settings.agentHeight, 1.0f),
+             std::max(settings.agentRadius * 4.0f, 1.0f)};
+    while (true) {
+        if (dtPolyRef ref = nearest(point, ext, onMesh)) {
+            return ref;
+        }
+        if (ext.x > reach && ext.y > reach) {
+            return 0;
+        }
+        ext *= 4.0f;
+    }
+}
+
+int NavMesh::Impl::route(dtPolyRef startRef, const Vec3& start, dtPolyRef endRef, const Vec3& end,
+                         dtPolyRef* polys, int maxPolys, Vec3& reached) const {
+    float s[3], e[3];
+    nav::toDetour(start, s);
+    nav::toDetour(end, e);
+    int count = 0;
+    if (dtStatusFailed(query->findPath(startRef, endRef, s, e, &filter, polys, &count, maxPolys)) ||
+        count == 0) {
+        return 0;
+    }
+    if (polys[count - 1] == endRef) {
+        reached = end;
+        return count;
+    }
+    // Unreachable (or too far for the search): end at the point of the last polygon
+    // closest to the target.
+    float closest[3];
+    if (dtStatusFailed(query->closestPointOnPoly(polys[count - 1], e, closest, nullptr))) {
+        return 0;
+    }
+    reached = nav::fromDetour(closest);
+    return count;
+}
+
+void NavMesh::Impl::corners(const Vec3& start, const Vec3& end, const dtPolyRef* polys, int count,
+                            std::vector<Vec3>& out) const {
+    constexpr int kMaxCorners = 512;
+    std::vector<float> verts(kMaxCorners * 3);
+    std::array<unsigned char, kMaxCorners> flags{};
+    std::array<dtPolyRef, kMaxCorners> refs{};
+    float s[3], e[3];
+    nav::toDetour(start, s);
+    nav::toDetour(end, e);
+    int n = 0;
+    if (dtStatusFailed(query->findStraightPath(s, e, polys, count, verts.data(), flags.data(), refs.data(), &n,
+                                               kMaxCorners, 0))) {
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        out.push_back(nav::fromDetour(&verts[static_cast<std::size_t>(i) * 3]));
+    }
+    // A route with more corners than fit still ends where it should.
+    if (n == kMaxCorners && !(flags[n - 1] & DT_STRAIGHTPATH_END)) {
+        out.push_back(end);
+    }
+}
+
+NavMesh::NavMesh(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+NavMesh::~NavMesh() = default;
+
+std::optional<Vec3> NavMesh::samplePosition(const Vec3& point, float maxDistance) const {
+    if (!(maxDistance > 0.0f)) {
+        return std::nullopt;
+    }
+    Vec3 found;
+    if (impl_->nearest(point, Vec3(maxDistance), found) == 0 || glm::distance(point, found) > maxDistance) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<Vec3> NavMesh::nearestPoint(const Vec3& point) const {
+    Vec3 found;
+    if (impl_->nearestAnywhere(point, found) == 0) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+NavMeshPath NavMesh::findPath(const Vec3& from, const Vec3& to) const {
+    NavMeshPath path;
+    Vec3 start, end;
+    const dtPolyRef startRef = impl_->nearestAnywhere(from, start);
+    const dtPolyRef endRef = startRef != 0 ? impl_->nearestAnywhere(to, end) : 0;
+    if (endRef == 0) {
+        return path;
+    }
+    std::vector<dtPolyRef> polys(nav::kMaxRoutePolys);
+    Vec3 reached;
+    const int count = impl_->route(startRef, start, endRef, end, polys.data(), nav::kMaxRoutePolys, reached);
+    if (count == 0) {
+        return path;
+    }
+    impl_->corners(start, reached, polys.data(), count, path.corners);
+    if (path.corners.empty()) {
+        return path;
+    }
+    path.status = polys[count - 1] == endRef ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
+    return path;
+}
+
+const NavigationSettings& NavMesh::settings() const {
+    return impl_->settings;
+}
+int NavMesh::tileCount() const {
+    return impl_->tiles;
+}
+int NavMesh::polygonCount() const {
+    return impl_->polygons;
+}
+Vec3 NavMesh::boundsMin() const {
+    return impl_->boundsMin;
+}
+Vec3 NavMesh::boundsMax() const {
+    return impl_->boundsMax;
+}
+
+} // namespace turf

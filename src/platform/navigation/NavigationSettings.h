@@ -1,0 +1,25 @@
+#pragma once
+// How the navigation mesh of a scene is built: the size of the agent it is made for and
+// the size of the voxels the walkable surface is sampled with. Scene files set them in
+// `settings.navigation`; every key is optional.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace turf {
+
+struct NavigationSettings {
+    float agentRadius = 0.5f;   // metres kept free around walls
+    float agentHeight = 2.0f;   // metres of head room an agent needs
+    float agentMaxClimb = 0.4f; // highest step, in metres, an agent walks up
+    float agentMaxSlope = 45.0f; // steepest walkable slope, in degrees
+    float cellSize = 0.2f;      // horizontal voxel size, in metres
+    float cellHeight = 0.1f;    // vertical voxel size, in metres
+
+    // Reads `navigation` from a scene file's settings object (defaults when absent).
+    // An unknown key or a bad value is a SceneLoadError naming the file and the field.
+    static NavigationSettings fromSceneSettings(const nlohmann::json& settings, const std::string& file);
+};
+
+} // namespace turf

@@ -1,0 +1,108 @@
+#include "platform/render/Material.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/render/JsonColor.h"
+
+namespace turf {
+
+namespace {
+
+bool flag(const nlohmann::json& doc, const char* key) {
+    if (!doc.contains(key)) {
+        return false;
+    }
+    if (!doc[key].is_boolean()) {
+        throw std::runtime_error(std::string("\"") + key + "\" must be true or false");
+    }
+    return doc[key].get<bool>();
+}
+
+} // namespace
+
+Material Material::fromJson(const nlohmann::json& doc) {
+    if (!doc.is_object()) {
+        throw std::runtime_error("a material file must hold a JSON object");
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (it.key() != "color" && it.key() != "transparent" && it.key() != "unlit") {
+            throw std::runtime_error("unknown material field \"" + it.key() + "\"");
+        }
+    }
+    Material m;
+    if (doc.contains("color")) {
+        m.setColor(render::colorFromJson(doc["color"]));
+    }
+    m.setTransparent(flag(doc, "transparent"));
+    m.setUnlit(flag(doc, "unlit"));
+    return m;
+}
+
+std::shared_ptr<SharedMaterial> SharedMaterial::loadFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error("cannot open " + path);
+    }
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw std::runtime_error(std::string("not valid JSON: ") + e.what());
+    }
+    auto shared = std::make_shared<SharedMaterial>();
+    shared->material = std::make_shared<Material>(Material::fromJson(doc));
+    return shared;
+}
+
+namespace render {
+
+namespace {
+float channel(const nlohmann::json& v) {
+    if (!v.is_number()) {
+        throw std::runtime_error("colour channels must be numbers");
+    }
+    return v.get<float>();
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+} // namespace
+
+Color colorFromJson(const nlohmann::json& v) {
+    if (v.is_string()) {
+        const std::string s = v.get<std::string>();
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') {
+            throw std::runtime_error("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]");
+        }
+        float c[4] = {1, 1, 1, 1};
+        for (std::size_t i = 1, k = 0; i + 1 < s.size(); i += 2, ++k) {
+            const int hi = hexDigit(s[i]);
+            const int lo = hexDigit(s[i + 1]);
+            if (hi < 0 || lo < 0) {
+                throw std::runtime_error("bad hexadecimal digit in colour");
+            }
+            c[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+        }
+        return {c[0], c[1], c[2], c[3]};
+    }
+    if (!v.is_array() || (v.size() != 3 && v.size() != 4)) {
+        throw std::runtime_error("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]");
+    }
+    return {channel(v[0]), channel(v[1]), channel(v[2]), v.size() == 4 ? channel(v[3]) : 1.0f};
+}
+
+} // namespace render
+} // namespace turf

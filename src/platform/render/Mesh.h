@@ -1,0 +1,79 @@
+#pragma once
+// Triangle meshes the renderer draws: the built-in primitives and mesh data files.
+//
+// Primitives, all centred on the origin and scaled by the object's transform:
+//   "box"       1 × 1 × 1
+//   "sphere"    diameter 1
+//   "capsule"   diameter 1, height 2, along Y
+//   "cylinder"  diameter 1, height 2, along Y
+//   "plane"     1 × 1 in the XZ plane, facing +Y
+//   "quad"      1 × 1 in the XY plane, facing −Z (toward a camera that looks along +Z)
+//
+// Mesh data file (JSON):
+//   { "vertices": [x, y, z, ...], "normals": [x, y, z, ...], "indices": [a, b, c, ...] }
+// "normals" may be left out (smooth normals are computed). Triangles wind so that
+// (b − a) × (c − a) points out of the front face: clockwise seen from the front.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/math/MathUtil.h"
+#include "platform/scenefile/FieldCodec.h"
+
+namespace turf {
+
+class Mesh {
+public:
+    enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane, Quad };
+
+    // Throws std::invalid_argument when the sizes do not match or an index is out of range.
+    Mesh(std::string name, std::vector<Vec3> positions, std::vector<Vec3> normals,
+         std::vector<std::uint32_t> indices);
+
+    // One shared instance per primitive.
+    static std::shared_ptr<const Mesh> primitive(Primitive type);
+    // "box" (or "cube"), "sphere", "capsule", "cylinder", "plane", "quad".
+    static std::optional<Primitive> primitiveNamed(std::string_view name);
+    // Throws std::runtime_error naming what is wrong.
+    static std::shared_ptr<Mesh> fromJson(const nlohmann::json& document, const std::string& name);
+    static std::shared_ptr<Mesh> loadFile(const std::string& path);
+
+    const std::string& name() const { return name_; }
+    const std::vector<Vec3>& positions() const { return positions_; }
+    const std::vector<Vec3>& normals() const { return normals_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    std::size_t triangleCount() const { return indices_.size() / 3; }
+
+    // Local-space bounds.
+    const Vec3& boundsMin() const { return min_; }
+    const Vec3& boundsMax() const { return max_; }
+    Vec3 boundsCenter() const { return (min_ + max_) * 0.5f; }
+    float boundsRadius() const { return radius_; } // around boundsCenter()
+
+    // Unique for the life of the process; GPU caches key on it.
+    std::uint64_t id() const { return id_; }
+
+private:
+    std::string name_;
+    std::vector<Vec3> positions_;
+    std::vector<Vec3> normals_;
+    std::vector<std::uint32_t> indices_;
+    Vec3 min_{0.0f};
+    Vec3 max_{0.0f};
+    float radius_ = 0.0f;
+    std::uint64_t id_ = 0;
+};
+
+// A mesh field in scene files: a primitive name or a mesh file path relative to the
+// asset root, checked when the file is parsed.
+template <> struct FieldCodec<std::shared_ptr<const Mesh>> {
+    static codec::Apply<std::shared_ptr<const Mesh>> parse(const nlohmann::json& v, ParseContext& ctx);
+};
+
+} // namespace turf

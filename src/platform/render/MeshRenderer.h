@@ -1,0 +1,51 @@
+#pragma once
+// Draws a mesh at its object's transform with a material.
+//
+// Every renderer starts with a material of its own. Renderers may share one
+// (setSharedMaterial, or a "material" file in scene data); material() then gives the
+// renderer a private copy on first access, so changing it (a hit flash every frame)
+// leaves the others alone. sharedMaterial() is what is drawn, shared or not.
+
+#include <memory>
+#include <optional>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
+
+namespace turf {
+
+class MeshRenderer final : public Component {
+public:
+    MeshRenderer();
+
+    const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
+    void setMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+
+    // The renderer's own material; copies a shared one on first access.
+    Material& material();
+    // The material drawn with, possibly shared with other renderers.
+    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+    // A null material falls back to a fresh white one.
+    void setSharedMaterial(std::shared_ptr<Material> material);
+    bool hasOwnMaterial() const { return ownMaterial_; }
+
+    // Scene data. The "material" file and the "color"/"transparent"/"unlit" overrides may
+    // come in any order; the overrides always end up on the renderer's own material.
+    void applySceneMaterial(const std::shared_ptr<const SharedMaterial>& file);
+    void applySceneColor(const Color& c);
+    void applySceneTransparent(bool v);
+    void applySceneUnlit(bool v);
+
+private:
+    void reapplySceneOverrides();
+
+    std::shared_ptr<const Mesh> mesh_;
+    std::shared_ptr<Material> material_;
+    bool ownMaterial_ = true;
+    std::optional<Color> sceneColor_;
+    std::optional<bool> sceneTransparent_;
+    std::optional<bool> sceneUnlit_;
+};
+
+} // namespace turf
