@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Random.h"
+#include "platform/math/MathUtil.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Ref.h"
 

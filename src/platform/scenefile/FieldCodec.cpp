@@ -28,16 +28,30 @@ Vec3 vec3(const nlohmann::json& v, const ParseContext& ctx) {
     return {n[0], n[1], n[2]};
 }
 
-std::string objectId(const nlohmann::json& v, const ParseContext& ctx) {
+ObjectRef objectRef(const nlohmann::json& v, const ParseContext& ctx) {
     if (!v.is_string() || v.get<std::string>().size() < 2 || v.get<std::string>()[0] != '@') {
-        ctx.fail("expected an object reference \"@id\" or null");
+        ctx.fail("expected an object reference \"@id\" (or \"@id#ComponentType\") or null");
     }
-    std::string id = v.get<std::string>().substr(1);
-    if (!ctx.ids.contains(id)) {
-        ctx.fail("no object with id '" + id + "' in this file");
+    const std::string text = v.get<std::string>().substr(1);
+    ObjectRef ref;
+    const auto hash = text.find('#');
+    ref.id = text.substr(0, hash);
+    if (hash != std::string::npos) {
+        ref.typeName = text.substr(hash + 1);
+        if (ctx.typeByName) {
+            ref.type = ctx.typeByName(ref.typeName);
+        }
+        if (!ref.type) {
+            ctx.fail("unknown component type '" + ref.typeName + "'");
+        }
     }
-    return id;
+    if (!ctx.ids.contains(ref.id)) {
+        ctx.fail("no object with id '" + ref.id + "' in this file");
+    }
+    return ref;
 }
+
+std::string objectId(const nlohmann::json& v, const ParseContext& ctx) { return objectRef(v, ctx).id; }
 
 } // namespace codec
 

@@ -9,10 +9,12 @@
 // modules add codecs by specialising FieldCodec.
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -38,6 +40,8 @@ public:
     std::string object;
     std::string field;
     std::set<std::string> ids; // every object id of the file, collected before fields are parsed
+    // The C++ type registered under a component type name; empty when none is.
+    std::function<std::optional<std::type_index>(const std::string&)> typeByName;
 
     AssetLibrary& assets() const { return *assets_; }
     TemplateLibrary& templates() const { return *templates_; }
@@ -116,9 +120,14 @@ template <class M> struct FieldCodec<std::vector<M>> {
 };
 
 namespace codec {
-// "@id" → "id"; fails on anything else.
+// "@id" → "id"; "@id#Type" → "id" and the registered type "Type". Fails on anything else.
+struct ObjectRef {
+    std::string id;
+    std::optional<std::type_index> type;
+    std::string typeName;
+};
+ObjectRef objectRef(const nlohmann::json& v, const ParseContext& ctx);
 std::string objectId(const nlohmann::json& v, const ParseContext& ctx);
-[[noreturn]] void missingTarget(const std::string& id, const std::string& what);
 } // namespace codec
 
 template <class T> struct FieldCodec<Ref<T>> {
@@ -128,8 +137,30 @@ template <class T> struct FieldCodec<Ref<T>> {
                 out = nullptr;
             };
         }
-        const std::string id = codec::objectId(v, ctx);
+        const codec::ObjectRef ref = codec::objectRef(v, ctx);
+        const std::string id = ref.id;
         const std::string file = ctx.file, object = ctx.object, field = ctx.field;
+        if (ref.type) {
+            // A particular component of the object, named by its registered type.
+            const std::type_index wanted = *ref.type;
+            const std::string typeName = ref.typeName;
+            return [id, wanted, typeName, file, object, field](Ref<T>& out, const InstanceContext& ic) {
+                GameObject* target = ic.object(id);
+                if (target == nullptr) {
+                    throw SceneLoadError(file, object, field, "no object with id '" + id + "'");
+                }
+                for (const auto& c : target->components()) {
+                    if (std::type_index(typeid(*c)) == wanted) {
+                        if (T* typed = dynamic_cast<T*>(c.get())) {
+                            out = typed;
+                            return;
+                        }
+                    }
+                }
+                throw SceneLoadError(file, object, field,
+                                     "object '" + id + "' has no " + typeName + " of the referenced type");
+            };
+        }
         return [id, file, object, field](Ref<T>& out, const InstanceContext& ic) {
             GameObject* target = ic.object(id);
             if (target == nullptr) {

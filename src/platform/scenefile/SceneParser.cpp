@@ -216,6 +216,13 @@ SceneDef SceneParser::parse(const nlohmann::json& doc, const std::string& file) 
     IdScan scan;
     scanIds(objects, scan, file);
     ParseContext ctx(file, *assets_, *templates_);
+    const ComponentRegistry* registry = registry_;
+    ctx.typeByName = [registry](const std::string& name) -> std::optional<std::type_index> {
+        if (const ComponentType* type = registry->find(name)) {
+            return type->type;
+        }
+        return std::nullopt;
+    };
     for (const auto& [id, count] : scan.counts) {
         if (count == 1 || scan.explicitIds.contains(id)) {
             ctx.ids.insert(id);

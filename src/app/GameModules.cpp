@@ -1,0 +1,23 @@
+#include "app/GameModules.h"
+
+#include "game/combat/CombatModule.h"
+#include "game/economy/EconomyModule.h"
+#include "game/npc/NpcModule.h"
+#include "game/player/PlayerModule.h"
+#include "game/services/ServicesModule.h"
+#include "game/territory/TerritoryModule.h"
+#include "game/testscenes/TestScenesModule.h"
+
+namespace turf {
+
+void registerGame(Registration& r) {
+    registerCombat(r);
+    registerEconomy(r);
+    registerGameServices(r);
+    registerTerritory(r);
+    registerPlayer(r);
+    registerNpc(r);
+    registerTestScenes(r);
+}
+
+} // namespace turf

@@ -1,0 +1,63 @@
+#include "game/npc/EnemyMovement.h"
+
+#include "game/combat/Bots_Attack.h"
+#include "game/combat/Health.h"
+#include "game/npc/FieldOfView.h"
+#include "game/npc/TurnTowards.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+
+namespace turf {
+
+void EnemyMovement::onCreate() {
+    _startPosition = transform().position();
+    _agent = getComponent<NavMeshAgent>();
+    _fieldOfView = getComponent<FieldOfView>();
+    _botsAttack = getComponent<Bots_Attack>();
+    _health = getComponent<Health>();
+    if (NavMeshAgent* agent = _agent.get()) {
+        agent->speed = movementSpeed;
+        agent->stoppingDistance = stoppingDistance;
+    }
+}
+
+void EnemyMovement::onUpdate() {
+    Health* health = _health.get();
+    NavMeshAgent* agent = _agent.get();
+    FieldOfView* sight = _fieldOfView.get();
+    Bots_Attack* attack = _botsAttack.get();
+    if (health == nullptr || agent == nullptr || sight == nullptr || attack == nullptr || health->IsDead()) {
+        return;
+    }
+    _isMove = math::sqrMagnitude(agent->velocity()) >= 1e-10f;
+
+    if (sight->CanSeeTarget()) {
+        Target = sight->Target();
+        _losePlayerTimeCounter = 0;
+    } else {
+        _losePlayerTimeCounter += time().deltaTime();
+        if (_losePlayerTimeCounter >= losePlayerTime) {
+            Target = nullptr;
+            _losePlayerTimeCounter = losePlayerTime;
+            agent->setDestination(_startPosition);
+        }
+    }
+
+    Transform* target = Target.get();
+    if (target != nullptr && agent->enabled()) {
+        agent->setDestination(target->position());
+    }
+
+    if (target != nullptr && glm::distance(transform().position(), target->position()) <= stoppingDistance &&
+        attack->CanAttack()) {
+        attack->OnAttackStart();
+        if (Target) {
+            TurnTowards(transform(), Target->position(), time().deltaTime());
+        }
+        return;
+    }
+    attack->OnAttackEnd();
+}
+
+} // namespace turf

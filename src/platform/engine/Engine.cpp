@@ -1,0 +1,211 @@
+#include "platform/engine/Engine.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/animation/AnimationModule.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/base/Log.h"
+#include "platform/di/SceneSetup.h"
+#include "platform/engine/WindowFrontEnd.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/PhysicsModule.h"
+#include "platform/render/RenderModule.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Scene.h"
+#include "platform/scenefile/AssetLibrary.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/scenefile/SceneLoadError.h"
+#include "platform/scenefile/SceneParser.h"
+#include "platform/scenefile/TemplateLibrary.h"
+#include "platform/services/JsonlAnalytics.h"
+#include "platform/store/SaveDirectory.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/StoreDump.h"
+#include "platform/tween/RegisterTween.h"
+#include "platform/ui/UiModule.h"
+
+#ifndef TURF_DEFAULT_ASSETS
+#define TURF_DEFAULT_ASSETS "assets"
+#endif
+
+namespace turf {
+
+const std::vector<std::string>& Engine::buildScenes() {
+    static const std::vector<std::string> scenes = {"Startup", "Play"};
+    return scenes;
+}
+
+Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : options_(std::move(options)) {
+    if (options_.assetRoot.empty()) {
+        options_.assetRoot = TURF_DEFAULT_ASSETS;
+    }
+    const std::filesystem::path saveDir = SaveDirectory::create(options_.dataDir);
+    store_ = std::make_unique<SqliteStore>(saveDir);
+    analytics_ = std::make_unique<JsonlAnalytics>(saveDir);
+    registry_ = std::make_unique<ComponentRegistry>();
+    runtime_ = std::make_unique<Runtime>(*store_, *analytics_, *registry_, options_.seed);
+    runtime_->setSceneManager(this);
+    assets_ = std::make_unique<AssetLibrary>(options_.assetRoot);
+    templates_ = std::make_unique<TemplateLibrary>(options_.assetRoot + "/templates", *registry_, *assets_, *runtime_);
+    setup_ = std::make_unique<SceneSetup>(*registry_);
+
+    Screen& screen = runtime_->screen();
+    screen.setSize(options_.screenWidth, options_.screenHeight);
+    if (options_.safeArea) {
+        const auto& a = *options_.safeArea;
+        screen.setSafeArea({a[0], a[1], a[2], a[3]});
+    }
+    input_ = std::make_unique<Input>(screen);
+    scripted_ = std::make_unique<ScriptedInput>();
+    if (!options_.inputFile.empty()) {
+        *scripted_ = ScriptedInput::loadFile(options_.inputFile);
+    }
+
+    AudioOptions audio = AudioOptions::silent();
+    if (!options_.audioOut.empty()) {
+        audio = AudioOptions::wavOut(options_.audioOut);
+    } else if (!options_.headless) {
+        audio = AudioOptions::device();
+    }
+    audio_ = std::make_unique<AudioSystem>(audio);
+
+    Registration r{*registry_, *setup_, *assets_};
+    registerPhysics(r);
+    registerNavigation(r);
+    registerAnimation(r);
+    registerTween(r);
+    registerRender(r);
+    registerInput(r);
+    registerUi(r);
+    registerAudio(r, *audio_);
+    registerGame(r);
+
+    if (!options_.headless) {
+        window_ = std::make_unique<WindowFrontEnd>(*runtime_, *input_, options_);
+    }
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    window_.reset();
+    if (audio_) {
+        audio_->shutdown();
+    }
+}
+
+std::string Engine::scenePath(const std::string& nameOrPath) const {
+    if (nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".json")) {
+        return nameOrPath;
+    }
+    return options_.assetRoot + "/scenes/" + nameOrPath + ".json";
+}
+
+void Engine::loadScene(const std::string& nameOrPath) { pendingScene_ = nameOrPath; }
+
+void Engine::loadScene(int buildIndex) {
+    const auto& scenes = buildScenes();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size())) {
+        log::warning("no scene with build index " + std::to_string(buildIndex));
+        return;
+    }
+    loadScene(scenes[static_cast<std::size_t>(buildIndex)]);
+}
+
+void Engine::reloadActiveScene() {
+    if (!activePath_.empty()) {
+        pendingScene_ = activePath_;
+    }
+}
+
+std::string Engine::activeSceneName() const { return scene_ ? scene_->name() : std::string(); }
+
+int Engine::activeSceneBuildIndex() const {
+    const auto& scenes = buildScenes();
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        if (scenes[i] == activeSceneName()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void Engine::switchToPendingScene() {
+    const std::string request = *pendingScene_;
+    pendingScene_.reset();
+    const std::string path = scenePath(request);
+    SceneParser parser(*registry_, *assets_, *templates_);
+    SceneDef def = parser.parseFile(path);
+    if (def.name.empty()) {
+        def.name = std::filesystem::path(path).stem().string();
+    }
+    std::vector<std::unique_ptr<GameObject>> survivors;
+    if (scene_) {
+        survivors = scene_->releaseSurvivors();
+        scene_.reset();
+    }
+    scene_ = setup_->create(def, *runtime_);
+    for (auto& survivor : survivors) {
+        scene_->adopt(std::move(survivor));
+    }
+    activePath_ = path;
+    runner_ = FrameRunner();
+    log::info("scene " + def.name + " loaded");
+}
+
+void Engine::frame(float dt) {
+    if (frameHook_) {
+        frameHook_(*this);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    if (window_) {
+        window_->pollEvents(quitRequested_);
+    }
+    runner_.run(*scene_, *runtime_, dt, {input_.get(), scripted_.get(), audio_.get()});
+    if (window_) {
+        window_->draw(*scene_);
+    }
+    frameSeconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    ++frames_;
+}
+
+int Engine::run() {
+    if (options_.dumpStore) {
+        dumpStore(*store_, std::cout);
+        return 0;
+    }
+    try {
+        loadScene(options_.scene.empty() ? std::string("Play") : options_.scene);
+        switchToPendingScene();
+        auto last = std::chrono::steady_clock::now();
+        while (!quitRequested_ && (options_.frames < 0 || frames_ < options_.frames)) {
+            float dt = options_.fixedDt;
+            if (dt <= 0) {
+                const auto now = std::chrono::steady_clock::now();
+                dt = options_.headless ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
+                last = now;
+            }
+            frame(dt);
+            if (pendingScene_) {
+                switchToPendingScene();
+            }
+        }
+        if (window_ && !options_.screenshot.empty()) {
+            window_->saveScreenshot(options_.screenshot);
+        }
+        if (scene_) {
+            scene_->broadcastApplicationQuit();
+        }
+    } catch (const SceneLoadError& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace turf

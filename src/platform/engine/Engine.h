@@ -1,0 +1,95 @@
+#pragma once
+// The running game: the save directory, the store and analytics, the registry of every
+// module, the input, sound and (in window mode) the window, and the active scene. It
+// runs the frame loop and loads scenes by name when asked.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/di/Registration.h"
+#include "platform/engine/EngineOptions.h"
+#include "platform/engine/FrameRunner.h"
+#include "platform/scene/SceneManager.h"
+
+namespace turf {
+
+class AnalyticsService;
+class AssetLibrary;
+class AudioSystem;
+class ComponentRegistry;
+class Input;
+class KeyValueStore;
+class Runtime;
+class Scene;
+class SceneSetup;
+class ScriptedInput;
+class TemplateLibrary;
+class WindowFrontEnd;
+
+class Engine final : public SceneManager {
+public:
+    using ModuleRegistration = std::function<void(Registration&)>;
+    // A per-frame hook of the executable (the autopilot), run before each frame.
+    using FrameHook = std::function<void(Engine&)>;
+
+    // Throws std::runtime_error when the save directory, store or window cannot be set up.
+    Engine(EngineOptions options, const ModuleRegistration& registerGame);
+    ~Engine() override;
+
+    // Loads the first scene and runs frames until quit or the frame limit. Returns the
+    // process exit code; a scene file fault is reported and gives 2.
+    int run();
+    void setFrameHook(FrameHook hook) { frameHook_ = std::move(hook); }
+
+    // SceneManager.
+    void loadScene(const std::string& nameOrPath) override;
+    void loadScene(int buildIndex) override;
+    void reloadActiveScene() override;
+    Scene* activeScene() override { return scene_.get(); }
+    std::string activeSceneName() const override;
+    int activeSceneBuildIndex() const override;
+    void quit() override { quitRequested_ = true; }
+
+    const EngineOptions& options() const { return options_; }
+    Runtime& runtime() { return *runtime_; }
+    KeyValueStore& store() { return *store_; }
+    Input& input() { return *input_; }
+    ScriptedInput& scriptedInput() { return *scripted_; }
+    long long frameCount() const { return frames_; }
+    // Seconds of wall-clock time spent in each frame so far (for benchmarks).
+    const std::vector<double>& frameSeconds() const { return frameSeconds_; }
+
+    // Scenes reachable by build index, in order.
+    static const std::vector<std::string>& buildScenes();
+
+private:
+    std::string scenePath(const std::string& nameOrPath) const;
+    void switchToPendingScene();
+    void frame(float dt);
+
+    EngineOptions options_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<AnalyticsService> analytics_;
+    std::unique_ptr<ComponentRegistry> registry_;
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<AssetLibrary> assets_;
+    std::unique_ptr<TemplateLibrary> templates_;
+    std::unique_ptr<SceneSetup> setup_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<ScriptedInput> scripted_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<WindowFrontEnd> window_;
+    std::unique_ptr<Scene> scene_;
+    std::string activePath_;
+    std::optional<std::string> pendingScene_;
+    FrameRunner runner_;
+    FrameHook frameHook_;
+    bool quitRequested_ = false;
+    long long frames_ = 0;
+    std::vector<double> frameSeconds_;
+};
+
+} // namespace turf

@@ -1,0 +1,29 @@
+#pragma once
+// The window side of a run: the SDL window, the 3D renderer and the UI pass. Exists
+// only in window mode; headless runs never create one.
+
+#include <memory>
+#include <string>
+
+namespace turf {
+
+class Input;
+class Runtime;
+class Scene;
+struct EngineOptions;
+
+class WindowFrontEnd {
+public:
+    WindowFrontEnd(Runtime& runtime, Input& input, const EngineOptions& options);
+    ~WindowFrontEnd();
+    // Feeds window events to the input; sets `quit` when the window is closed.
+    void pollEvents(bool& quit);
+    void draw(Scene& scene);
+    void saveScreenshot(const std::string& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace turf
