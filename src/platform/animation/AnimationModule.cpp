@@ -16,7 +16,8 @@ void registerAnimation(Registration& r) {
         [](const std::string& path) { return AnimatorController::loadFile(path); });
     r.registry.add<Animator>("Animator")
         .property<std::shared_ptr<const AnimatorController>>(
-            "controller", [](Animator& a, const std::shared_ptr<const AnimatorController>& c) { a.setController(c); });
+            "controller",
+            [](Animator& a, const std::shared_ptr<const AnimatorController>& c) { a.setController(c); });
     r.setup.addSystemFactory([](Scene& scene, const SceneDef&) { scene.addSystem<AnimationSystem>(); });
 }
 

@@ -21,8 +21,8 @@ void AnimationSystem::update(float deltaTime) {
 }
 
 std::size_t AnimationSystem::animatorCount() const {
-    return static_cast<std::size_t>(std::count_if(animators_.begin(), animators_.end(),
-                                                   [](const Ref<Animator>& a) { return static_cast<bool>(a); }));
+    return static_cast<std::size_t>(std::count_if(
+        animators_.begin(), animators_.end(), [](const Ref<Animator>& a) { return static_cast<bool>(a); }));
 }
 
 } // namespace turf

@@ -1,9 +1,10 @@
 #include "platform/animation/Animator.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
+
+#include <algorithm>
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/base/Log.h"
@@ -292,9 +293,8 @@ void Animator::dispatchNotifications() {
             continue;
         }
         --budget;
-        StateBehaviour& b =
-            *behaviours_[static_cast<std::size_t>(n.layer)][static_cast<std::size_t>(n.state)]
-                        [static_cast<std::size_t>(n.index)];
+        StateBehaviour& b = *behaviours_[static_cast<std::size_t>(n.layer)][static_cast<std::size_t>(n.state)]
+                                        [static_cast<std::size_t>(n.index)];
         if (n.enter) {
             b.onStateEnter(*this, n.info, n.layer);
         } else {
@@ -367,7 +367,8 @@ void Animator::fire(const std::vector<DueEvent>& due) {
     }
     const ComponentRegistry& registry = runtime().registry();
     for (const DueEvent& e : due) {
-        if (registry.callEntry(gameObject(), e.call, e.argument) == 0 && silentEvents_.insert(e.call).second) {
+        if (registry.callEntry(gameObject(), e.call, e.argument) == 0 &&
+            silentEvents_.insert(e.call).second) {
             log::warning(who() + ": animation event '" + e.call + "' has no receiver on the object");
         }
     }

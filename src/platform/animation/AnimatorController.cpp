@@ -1,9 +1,10 @@
 #include "platform/animation/AnimatorController.h"
 
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
+
+#include <algorithm>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerLoadError.h"
@@ -27,7 +28,8 @@ std::string indexed(const std::string& entry, std::size_t i) {
 // Reads one controller document; every fault names the file and the entry.
 class ControllerParser {
 public:
-    ControllerParser(const json& doc, std::string file) : doc_(doc), out_(std::make_shared<AnimatorController>()) {
+    ControllerParser(const json& doc, std::string file)
+        : doc_(doc), out_(std::make_shared<AnimatorController>()) {
         out_->file_ = std::move(file);
     }
 
@@ -44,7 +46,8 @@ public:
         for (std::size_t i = 0; i < layers.size(); ++i) {
             readLayer(layers[i], indexed("layers", i));
             if (!names.insert(out_->layers_.back().name).second) {
-                fail(indexed("layers", i) + ".name", "a second layer named '" + out_->layers_.back().name + "'");
+                fail(indexed("layers", i) + ".name",
+                     "a second layer named '" + out_->layers_.back().name + "'");
             }
         }
         return out_;
@@ -55,7 +58,8 @@ private:
         throw ControllerLoadError(out_->file_, entry, message);
     }
 
-    void allowOnly(const json& obj, const std::string& entry, std::initializer_list<std::string_view> keys) const {
+    void allowOnly(const json& obj, const std::string& entry,
+                   std::initializer_list<std::string_view> keys) const {
         if (!obj.is_object()) {
             fail(entry, "expected an object");
         }
@@ -130,10 +134,13 @@ private:
     }
 
     void readLayer(const json& doc, const std::string& at) {
-        allowOnly(doc, at, {"name", "defaultState", "states", "transitions"});
+        if (!doc.is_object()) {
+            fail(at, "expected an object");
+        }
         AnimatorLayer& layer = out_->layers_.emplace_back();
         layer.name = name(required(doc, "name", at), at + ".name");
         const std::string entry = layer.name;
+        allowOnly(doc, entry, {"name", "defaultState", "states", "transitions"});
         const json& states = required(doc, "states", entry);
         if (!states.is_array() || states.empty()) {
             fail(entry + ".states", "expected a list of at least one state");
@@ -169,10 +176,13 @@ private:
     }
 
     void readState(AnimatorLayer& layer, const json& doc, const std::string& at) {
-        allowOnly(doc, at, {"name", "length", "loop", "speed", "events", "behaviours", "pose"});
+        if (!doc.is_object()) {
+            fail(at, "expected an object");
+        }
         AnimatorState s;
         s.name = name(required(doc, "name", at), at + ".name");
         const std::string entry = layer.name + "." + s.name;
+        allowOnly(doc, entry, {"name", "length", "loop", "speed", "events", "behaviours", "pose"});
         if (s.name == "Any") {
             fail(entry, "\"Any\" is reserved for transitions from every state");
         }

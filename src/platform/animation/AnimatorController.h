@@ -54,9 +54,9 @@ struct AnimationEvent {
 };
 
 struct PoseKey {
-    float time = 0;       // normalised
-    Vec3 rotation{0.0f};  // Euler degrees, on top of the rest rotation
-    Vec3 offset{0.0f};    // added to the rest position
+    float time = 0;      // normalised
+    Vec3 rotation{0.0f}; // Euler degrees, on top of the rest rotation
+    Vec3 offset{0.0f};   // added to the rest position
 };
 
 struct BoneTrack {

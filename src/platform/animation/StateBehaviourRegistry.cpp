@@ -64,7 +64,8 @@ StateBehaviourRegistry& StateBehaviourRegistry::instance() {
     return registry;
 }
 
-StateBehaviourFactory StateBehaviourRegistry::parse(const nlohmann::json& entry, BehaviourParseContext& ctx) const {
+StateBehaviourFactory StateBehaviourRegistry::parse(const nlohmann::json& entry,
+                                                    BehaviourParseContext& ctx) const {
     const std::string base = ctx.entry;
     if (!entry.is_object()) {
         ctx.fail("expected an object with a \"type\"");

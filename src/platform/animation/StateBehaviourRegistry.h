@@ -77,7 +77,8 @@ using BehaviourSetter = std::function<void(StateBehaviour&)>;
 struct StateBehaviourType {
     std::string name;
     std::function<std::unique_ptr<StateBehaviour>()> create;
-    std::map<std::string, std::function<BehaviourSetter(const nlohmann::json&, BehaviourParseContext&)>> fields;
+    std::map<std::string, std::function<BehaviourSetter(const nlohmann::json&, BehaviourParseContext&)>>
+        fields;
 };
 
 template <class T> class StateBehaviourTypeBuilder {
@@ -86,16 +87,20 @@ public:
 
     // A field of type int, float, bool, std::string or a list of those.
     template <class M> StateBehaviourTypeBuilder& field(const std::string& name, M T::*member) {
-        type_->fields[name] = [member](const nlohmann::json& v, BehaviourParseContext& ctx) -> BehaviourSetter {
+        type_->fields[name] = [member](const nlohmann::json& v,
+                                       BehaviourParseContext& ctx) -> BehaviourSetter {
             M value = BehaviourValue<M>::read(v, ctx);
-            return [member, value](StateBehaviour& b) { static_cast<T&>(b).*member = value; };
+            return [member, value](StateBehaviour& b) {
+                static_cast<T&>(b).*member = value;
+            };
         };
         return *this;
     }
 
     // A list of states of the same layer, each written as a name or a hash; stored as hashes.
     StateBehaviourTypeBuilder& stateHashes(const std::string& name, std::vector<int> T::*member) {
-        type_->fields[name] = [member](const nlohmann::json& v, BehaviourParseContext& ctx) -> BehaviourSetter {
+        type_->fields[name] = [member](const nlohmann::json& v,
+                                       BehaviourParseContext& ctx) -> BehaviourSetter {
             if (!v.is_array()) {
                 ctx.fail("expected a list of state names or hashes");
             }
@@ -106,7 +111,9 @@ public:
                 hashes.push_back(ctx.stateHash(v[i]));
             }
             ctx.entry = base;
-            return [member, hashes](StateBehaviour& b) { static_cast<T&>(b).*member = hashes; };
+            return [member, hashes](StateBehaviour& b) {
+                static_cast<T&>(b).*member = hashes;
+            };
         };
         return *this;
     }
@@ -125,7 +132,9 @@ public:
         static_assert(std::is_base_of_v<StateBehaviour, T> && std::is_default_constructible_v<T>);
         auto type = std::make_unique<StateBehaviourType>();
         type->name = name;
-        type->create = [] { return std::make_unique<T>(); };
+        type->create = [] {
+            return std::make_unique<T>();
+        };
         StateBehaviourType& ref = *type;
         types_[name] = std::move(type);
         return StateBehaviourTypeBuilder<T>(ref);

@@ -1,8 +1,10 @@
 #include "platform/audio/AudioClip.h"
 
 #include <atomic>
+#include <cmath>
 #include <stdexcept>
 
+#include <algorithm>
 #include <sndfile.h>
 
 namespace turf {
@@ -48,13 +50,19 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& path) {
         data.reserve(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
     }
     constexpr sf_count_t kChunkFrames = 16384;
-    std::vector<std::int16_t> chunk(static_cast<std::size_t>(kChunkFrames * info.channels));
+    // Read as -1..1 floats and convert here: reading float files straight into 16 bits
+    // either drops them to near silence or normalises them to full scale.
+    std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames * info.channels));
     for (;;) {
-        const sf_count_t got = sf_readf_short(file.get(), chunk.data(), kChunkFrames);
+        const sf_count_t got = sf_readf_float(file.get(), chunk.data(), kChunkFrames);
         if (got <= 0) {
             break;
         }
-        data.insert(data.end(), chunk.begin(), chunk.begin() + got * info.channels);
+        for (sf_count_t i = 0; i < got * info.channels; ++i) {
+            // 32768 undoes the library's 16-bit normalisation exactly.
+            const long v = std::lround(chunk[static_cast<std::size_t>(i)] * 32768.0f);
+            data.push_back(static_cast<std::int16_t>(std::clamp(v, -32768L, 32767L)));
+        }
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
         throw std::runtime_error("cannot decode audio file '" + path + "': " + sf_strerror(file.get()));

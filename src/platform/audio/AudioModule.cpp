@@ -14,7 +14,8 @@ namespace turf {
 
 void registerAudio(Registration& r, AudioSystem& audio) {
     r.assets.setLoader<AudioClip>([](const std::string& path) { return AudioClip::load(path); });
-    r.setup.addSystemFactory([&audio](Scene& scene, const SceneDef&) { scene.addSystem<AudioSceneLink>(audio); });
+    r.setup.addSystemFactory(
+        [&audio](Scene& scene, const SceneDef&) { scene.addSystem<AudioSceneLink>(audio); });
 
     using ClipPtr = std::shared_ptr<const AudioClip>;
     r.registry.add<AudioSource>("AudioSource")

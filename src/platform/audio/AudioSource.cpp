@@ -1,9 +1,10 @@
 #include "platform/audio/AudioSource.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <utility>
+
+#include <algorithm>
 
 #include "platform/audio/AudioSceneLink.h"
 #include "platform/audio/AudioSystem.h"

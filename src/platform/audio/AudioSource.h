@@ -51,7 +51,8 @@ public:
     void stop();
     // True while the main clip or any one-shot still sounds.
     bool isPlaying() const;
-    // Seconds into the main clip; 0 when it is not playing.
+    // Seconds into the main clip; 0 when it is not playing. (Hides Component::time();
+    // game time is runtime().time() here.)
     float time() const;
 
     void onEnable() override;
@@ -68,7 +69,7 @@ private:
         std::shared_ptr<const AudioClip> clip;
         float volumeScale = 1;
         bool oneShot = false;
-        double anchor = 0;          // game time at which `positionAtAnchor` held
+        double anchor = 0;           // game time at which `positionAtAnchor` held
         double positionAtAnchor = 0; // seconds into the clip, not wrapped for loops
     };
 

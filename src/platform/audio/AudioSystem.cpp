@@ -1,8 +1,9 @@
 #include "platform/audio/AudioSystem.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include <algorithm>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
@@ -33,7 +34,10 @@ AudioSystem::AudioSystem(AudioOptions options) : mode_(options.mode), sampleRate
     if (mode_ == AudioMode::Device) {
         mixer_ = openDeviceMixer(options.deviceName, error);
         if (!mixer_) {
-            log::warning("audio: " + error + "; running without sound");
+            const std::string which = options.deviceName.empty()
+                                          ? "the default sound device"
+                                          : "sound device '" + options.deviceName + "'";
+            log::warning("audio: cannot play on " + which + " (" + error + "); running without sound");
             mode_ = AudioMode::Silent;
             return;
         }
@@ -43,7 +47,8 @@ AudioSystem::AudioSystem(AudioOptions options) : mode_(options.mode), sampleRate
         }
         mixer_ = openOfflineMixer(sampleRate_, error);
         if (!mixer_) {
-            log::warning("audio: " + error + "; no WAV is written");
+            log::warning("audio: cannot render offline (" + error + "); no WAV is written to '" +
+                         options.wavPath + "'");
             mode_ = AudioMode::Silent;
             return;
         }

@@ -1,13 +1,13 @@
 // The mixer over OpenAL Soft: a sound device for real-time play, or the loopback
 // device for offline rendering driven by game time.
 
-#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <algorithm>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/base/Log.h"
@@ -230,8 +230,7 @@ private:
 std::unique_ptr<AudioMixer> openDeviceMixer(const std::string& deviceName, std::string& error) {
     ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (device == nullptr) {
-        error = deviceName.empty() ? "no sound device could be opened"
-                                   : "sound device '" + deviceName + "' could not be opened";
+        error = "the sound library could not open it";
         return nullptr;
     }
     return OpenAlMixer::create(device, nullptr, nullptr, error);
@@ -242,11 +241,12 @@ std::unique_ptr<AudioMixer> openOfflineMixer(int sampleRate, std::string& error)
         error = "the sound library cannot render offline";
         return nullptr;
     }
-    auto openLoopback =
-        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     auto isFormatSupported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
         alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    auto render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (openLoopback == nullptr || isFormatSupported == nullptr || render == nullptr) {
         error = "the sound library cannot render offline";
         return nullptr;

@@ -10,7 +10,8 @@ struct WavWriter::File {
     SNDFILE* handle = nullptr;
 };
 
-WavWriter::WavWriter(const std::string& path, int sampleRate, int channels) : file_(std::make_unique<File>()) {
+WavWriter::WavWriter(const std::string& path, int sampleRate, int channels)
+    : file_(std::make_unique<File>()) {
     SF_INFO info{};
     info.samplerate = sampleRate;
     info.channels = channels;

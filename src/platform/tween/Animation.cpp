@@ -17,7 +17,8 @@ bool Animation::isActive() const {
 
 bool Animation::linksAlive() const {
     const HandleTable& table = HandleTable::instance();
-    return std::all_of(links_.begin(), links_.end(), [&](HandleId id) { return table.resolve(id) != nullptr; });
+    return std::all_of(links_.begin(), links_.end(),
+                       [&](HandleId id) { return table.resolve(id) != nullptr; });
 }
 
 void Animation::setLoops(int count, LoopType type) {

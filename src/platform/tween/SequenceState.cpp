@@ -50,7 +50,9 @@ void SequenceState::advance(float deltaSeconds) {
     double remaining = deltaSeconds;
     while (isRunning()) {
         const bool forward = !(loopType_ == LoopType::Yoyo && pass_ % 2 == 1);
-        const auto at = [&](double progress) { return forward ? progress : length_ - progress; };
+        const auto at = [&](double progress) {
+            return forward ? progress : length_ - progress;
+        };
         if (!passBegun_) {
             passBegun_ = true;
             // A yoyo pass begins where the previous one ended, and that was visited already.

@@ -24,7 +24,7 @@ TweenManager& TweenManager::of(Scene& scene) {
 }
 
 void TweenManager::update(float deltaSeconds) {
-    const float dt = std::max(deltaSeconds, 0.0f);
+    const float dt = deltaSeconds > 0.0f ? deltaSeconds : 0.0f; // also catches NaN
     // By index: callbacks may start tweens, which are appended and wait for the next update.
     const std::size_t count = animations_.size();
     for (std::size_t i = 0; i < count; ++i) {

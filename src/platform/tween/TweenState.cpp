@@ -1,8 +1,9 @@
 #include "platform/tween/TweenState.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include <algorithm>
 
 namespace turf::detail {
 
@@ -69,9 +70,9 @@ Vec3 TweenState::valueAt(double playTime) const {
     }
     float t = static_cast<float>(share);
     if (loopType_ == LoopType::Yoyo && std::fmod(loop, 2.0) >= 1.0) {
-        t = t; // backwards: the same curve, played in reverse time
+        t = 1.0f - t; // backwards: the same curve, played in reverse time
     }
-    float p = easeProgress(ease_, static_cast<float>(share)); if (t != static_cast<float>(share)) p = 1.0f - p;
+    const float p = easeProgress(ease_, t);
     // Written as a weighted sum so that p = 0 and p = 1 give the start and end exactly.
     Vec3 value = start_ * (1.0f - p) + end_ * p;
     if (loopType_ == LoopType::Incremental) {

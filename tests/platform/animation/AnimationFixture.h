@@ -2,11 +2,11 @@
 // A headless object "Model" with an Animator, a recorder of the entry points animation
 // events call, and a small rig (Hips > ArmL), stepped like the frame function does.
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/animation/AnimationModule.h"
@@ -27,7 +27,9 @@ struct EventRecorder : public Component {
     std::vector<std::string> calls;
     template <EntryName E> void record() { calls.emplace_back(E.text); }
     void step(const std::string& argument) { calls.push_back("Step:" + argument); }
-    int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    int count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
 };
 
 inline void registerEventRecorder(Registration& r) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/animation/StateBehaviourRegistry.h"
 #include "AnimationFixture.h"
+#include "platform/animation/StateBehaviourRegistry.h"
 
 namespace turf {
 namespace {
@@ -58,10 +58,10 @@ TEST(AnimatorEvents, StateBeingLeftFiresOnlyWhatItPassesBeforeTheCrossFadeEnds) 
         int hits, ends, starts;
     };
     const Case cases[] = {
-        {0.0f, 0.25f, 9, 0, 0, 3},         // switched at once: nothing of From fires
-        {0.2f, 0.25f, 9, 1, 0, 3},         // leaves at 0.7: the hit, not the end
+        {0.0f, 0.25f, 9, 0, 0, 3},          // switched at once: nothing of From fires
+        {0.2f, 0.25f, 9, 1, 0, 3},          // leaves at 0.7: the hit, not the end
         {0.5f, 1.0f / 60.0f, 135, 1, 1, 3}, // leaves at 1.0: both
-        {1.2f, 2.25f, 1, 2, 1, 3},         // leaves at 1.7 in one long frame: second hit too
+        {1.2f, 2.25f, 1, 2, 1, 3},          // leaves at 1.7 in one long frame: second hit too
     };
     for (const Case& c : cases) {
         AnimatedModel m(controller);
@@ -314,7 +314,7 @@ TEST(AnimatorPose, HalfwayBetweenKeysOnTopOfTheRestPoseAndBlendedInACrossFade) {
     EXPECT_LT(test::angleBetween(arm.localRotation(), rest * math::euler({0, 0, 45})), 0.01f);
 
     m.animator->crossFade(hashOf("Rest"), 0.5f); // 1 s
-    m.frame(0.5f); // Raise at 0.75, half-way out
+    m.frame(0.5f);                               // Raise at 0.75, half-way out
     EXPECT_TRUE(math::approximatelyEqual(arm.localPosition(), {1, 0.375f, 0}));
     EXPECT_LT(test::angleBetween(arm.localRotation(), rest * math::euler({0, 0, 33.75f})), 0.01f);
 

@@ -1,7 +1,8 @@
+#include "platform/audio/AudioClip.h"
+
 #include <gtest/gtest.h>
 
 #include "AudioTestFiles.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -32,7 +33,8 @@ TEST(AudioClip, DecodesLengthRateAndChannelsFromWavAndOgg) {
         const auto clip = AudioClip::load(files.path(c.name));
         EXPECT_EQ(clip->sampleRate(), c.rate) << c.name;
         EXPECT_EQ(clip->channels(), c.channels) << c.name;
-        EXPECT_NEAR(clip->length(), static_cast<float>(c.frames) / static_cast<float>(c.rate), c.tolerance + 1e-6f)
+        EXPECT_NEAR(clip->length(), static_cast<float>(c.frames) / static_cast<float>(c.rate),
+                    c.tolerance + 1e-6f)
             << c.name;
         EXPECT_EQ(clip->data().size(), clip->samples() * static_cast<std::size_t>(c.channels)) << c.name;
         if (c.tolerance == 0.0f) {
@@ -61,7 +63,11 @@ TEST(AudioClip, UnreadableFilesAreLoadErrorsNamingTheFile) {
 TEST(AudioClip, ASceneNamingAMissingClipFailsAtTheSourceField) {
     test::AudioTestFiles files;
     AudioSystem audio;
-    test::TestWorld world{{[&](Registration& r) { registerAudio(r, audio); }}, 1, files.root()};
+    test::TestWorld world{{[&](Registration& r) {
+                              registerAudio(r, audio);
+                          }},
+                          1,
+                          files.root()};
     try {
         world.load(nlohmann::json::parse(R"({"objects": [
             {"name": "Radio", "components": [{"type": "AudioSource", "clip": "songs/none.ogg"}]}]})"),
@@ -79,7 +85,11 @@ TEST(AudioClip, SceneFieldsReachTheSourceAndClipsAreShared) {
     test::AudioTestFiles files;
     files.sine("tone.wav", 800, 8000);
     AudioSystem audio;
-    test::TestWorld world{{[&](Registration& r) { registerAudio(r, audio); }}, 1, files.root()};
+    test::TestWorld world{{[&](Registration& r) {
+                              registerAudio(r, audio);
+                          }},
+                          1,
+                          files.root()};
     Scene& scene = world.load(nlohmann::json::parse(R"({"objects": [
         {"name": "A", "components": [{"type": "AudioSource", "clip": "tone.wav", "volume": 0.25, "pitch": 1.5,
                                       "loop": true, "playOnAwake": false, "spatialBlend": 1}]},

@@ -1,10 +1,11 @@
 // Source state and timing, judged in game time with no sound output.
 
+#include "platform/audio/AudioSource.h"
+
 #include <gtest/gtest.h>
 
 #include "AudioTestFiles.h"
 #include "platform/audio/AudioModule.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "support/TestWorld.h"
@@ -58,7 +59,8 @@ protected:
                               registerAudio(r, audio);
                               r.registry.add<AwakeMuter>("AwakeMuter");
                           }},
-                          1, files.root()};
+                          1,
+                          files.root()};
 };
 
 TEST_F(AudioSourceTiming, PlaysForTheClipLengthDividedByPitch) {

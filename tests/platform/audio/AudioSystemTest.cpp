@@ -1,6 +1,8 @@
 // The audio system's outputs: offline renders into a WAV file, the device fallback and
 // the one-output-per-process rule.
 
+#include "platform/audio/AudioSystem.h"
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -8,7 +10,6 @@
 #include "AudioTestFiles.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "support/TestWorld.h"
 
@@ -39,8 +40,10 @@ int crossings(const test::Wav& w, std::size_t from, std::size_t to) {
 class Mix {
 public:
     Mix(const test::AudioTestFiles& files, const nlohmann::json& scene, const std::string& wav = "mix.wav")
-        : path(files.path(wav)), audio(AudioOptions::wavOut(path, kRate)),
-          world({[this](Registration& r) { registerAudio(r, audio); }}, 1, files.root()) {
+        : path(files.path(wav)), audio(AudioOptions::wavOut(path, kRate)), world({[this](Registration& r) {
+                                                                                     registerAudio(r, audio);
+                                                                                 }},
+                                                                                 1, files.root()) {
         world.load(scene);
     }
 
@@ -48,7 +51,9 @@ public:
     AudioSource& source(const std::string& object) const {
         return *world.scene->find(object)->getComponent<AudioSource>();
     }
-    std::shared_ptr<const AudioClip> clip(const std::string& name) { return world.assets.get<AudioClip>(name); }
+    std::shared_ptr<const AudioClip> clip(const std::string& name) {
+        return world.assets.get<AudioClip>(name);
+    }
     // One frame; `during` runs inside it, after the scene's steps.
     void frame(const std::function<void()>& during = {}) {
         world.frame(kFrame);
@@ -73,8 +78,8 @@ public:
 };
 
 nlohmann::json speakerScene(const std::string& fields) {
-    return nlohmann::json::parse(R"({"objects": [{"name": "Speaker", "components": [{"type": "AudioSource", )" +
-                                 fields + "}]}]}");
+    return nlohmann::json::parse(
+        R"({"objects": [{"name": "Speaker", "components": [{"type": "AudioSource", )" + fields + "}]}]}");
 }
 
 class WavOut : public ::testing::Test {
@@ -118,7 +123,7 @@ TEST_F(WavOut, RendersWhatPlaysAtItsPlaceInGameTime) {
 TEST_F(WavOut, AOneShotIsMixedOverALoopWithoutInterruptingIt) {
     Mix mix(files, speakerScene(R"("clip": "a220.wav", "loop": true, "playOnAwake": true)"));
     SKIP_WITHOUT_OUTPUT(mix);
-    mix.frames(8);                                                             // loop alone: 0 … 0.5 s
+    mix.frames(8);                                                               // loop alone: 0 … 0.5 s
     mix.frame([&] { mix.source("Speaker").playOneShot(mix.clip("e330.wav")); }); // one-shot: 0.5 … 0.75 s
     EXPECT_EQ(mix.audio.mixedVoiceCount(), 2u);
     mix.frames(7);
@@ -154,7 +159,8 @@ TEST_F(WavOut, SpatialSourcesArePannedByTheListenersHeading) {
     // The speaker stands 3 m to the world's right (+X).
     for (const Case c : {Case{"[0, 0, 0]", 1}, Case{"[0, 180, 0]", 0}, Case{"[0, 90, 0]", -1}}) {
         Mix mix(files, nlohmann::json::parse(std::string(R"({"objects": [
-            {"name": "Camera", "rotation": )") + c.listenerRotation +
+            {"name": "Camera", "rotation": )") +
+                                             c.listenerRotation +
                                              R"(, "components": [{"type": "AudioListener"}]},
             {"name": "Speaker", "position": [3, 0, 0], "components": [
                 {"type": "AudioSource", "clip": "a440.wav", "loop": true, "spatialBlend": 1}]}]})"));
@@ -166,7 +172,8 @@ TEST_F(WavOut, SpatialSourcesArePannedByTheListenersHeading) {
         if (c.louder < 0) {
             EXPECT_NEAR(left, right, 0.1f * (left + right)) << c.listenerRotation; // straight ahead
         } else {
-            EXPECT_GT(c.louder == 1 ? right : left, 2.0f * (c.louder == 1 ? left : right)) << c.listenerRotation;
+            EXPECT_GT(c.louder == 1 ? right : left, 2.0f * (c.louder == 1 ? left : right))
+                << c.listenerRotation;
         }
     }
 }
@@ -242,7 +249,11 @@ TEST(AudioSystem, SourcesSurviveTheSystemGoingFirst) {
     test::AudioTestFiles files;
     files.sine("tone.wav", 8000, 8000);
     auto audio = std::make_unique<AudioSystem>(AudioOptions::wavOut(files.path("mix.wav")));
-    test::TestWorld world{{[&](Registration& r) { registerAudio(r, *audio); }}, 1, files.root()};
+    test::TestWorld world{{[&](Registration& r) {
+                              registerAudio(r, *audio);
+                          }},
+                          1,
+                          files.root()};
     Scene& scene = world.load(speakerScene(R"("clip": "tone.wav", "loop": true)"));
     world.frame(kFrame);
     audio->update(kFrame);

@@ -6,12 +6,11 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
-
-#include <unistd.h>
 
 namespace turf::test {
 
@@ -73,12 +72,16 @@ struct Wav {
     int channels = 0;
     std::vector<float> samples; // interleaved
 
-    std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+    std::size_t frames() const {
+        return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    }
     // Largest magnitude on `channel` over frames [from, to).
     float peak(std::size_t from, std::size_t to, int channel) const {
         float m = 0;
         for (std::size_t i = from; i < std::min(to, frames()); ++i) {
-            m = std::max(m, std::abs(samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]));
+            m = std::max(
+                m, std::abs(
+                       samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]));
         }
         return m;
     }

@@ -1,3 +1,5 @@
+#include "platform/tween/Ease.h"
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -6,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/scenefile/SceneLoadError.h"
-#include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 #include "support/TestWorld.h"
 
@@ -43,7 +44,8 @@ TEST(Ease, EveryCurveRunsFromZeroToOneAndBendsItsOwnWay) {
         } else {
             EXPECT_FLOAT_EQ(early, 0.25f) << name;
         }
-        shapes.insert({easeProgress(e, 0.2f), easeProgress(e, 0.4f), easeProgress(e, 0.6f), easeProgress(e, 0.8f)});
+        shapes.insert(
+            {easeProgress(e, 0.2f), easeProgress(e, 0.4f), easeProgress(e, 0.6f), easeProgress(e, 0.8f)});
     }
     EXPECT_EQ(shapes.size(), allEases().size()) << "two names map onto the same curve";
 }
@@ -75,7 +77,9 @@ struct Pulse : public Behaviour {
 };
 
 void registerPulse(Registration& r) {
-    r.registry.add<Pulse>("Pulse").field("appearEase", &Pulse::appearEase).field("loopType", &Pulse::loopType);
+    r.registry.add<Pulse>("Pulse")
+        .field("appearEase", &Pulse::appearEase)
+        .field("loopType", &Pulse::loopType);
 }
 
 TEST(EaseAndLoopTypeFields, SceneFilesNameThem) {

@@ -12,10 +12,11 @@ using Sequences = test::TweenFixture;
 TEST_F(Sequences, ACallbackThenAFadePlayInOrder) {
     FakeImage& arrow = image("Arrow");
     std::vector<std::string> journal;
-    Sequence seq = tweens.sequence()
-                       .appendCallback([&] { journal.push_back("callback at " + std::to_string(arrow.alpha())); })
-                       .append(tweens.fade(arrow, 1.0f, 1.0f).from(0.0f))
-                       .onComplete([&] { journal.push_back("done at " + std::to_string(arrow.alpha())); });
+    Sequence seq =
+        tweens.sequence()
+            .appendCallback([&] { journal.push_back("callback at " + std::to_string(arrow.alpha())); })
+            .append(tweens.fade(arrow, 1.0f, 1.0f).from(0.0f))
+            .onComplete([&] { journal.push_back("done at " + std::to_string(arrow.alpha())); });
     EXPECT_FLOAT_EQ(arrow.alpha(), 0.0f);
 
     run(0.5f);

@@ -36,7 +36,9 @@ protected:
             tweens.update(dt);
         }
     }
-    FakeImage& image(const char* name = "Image") { return scene.createObject(name).addComponent<FakeImage>(); }
+    FakeImage& image(const char* name = "Image") {
+        return scene.createObject(name).addComponent<FakeImage>();
+    }
 };
 
 } // namespace turf::test

@@ -115,9 +115,10 @@ TEST_F(Tweens, LoopTypesRepeatTheirOwnWay) {
 TEST_F(Tweens, EndlessLoopsNeverComplete) {
     float value = 0.0f;
     bool done = false;
-    Tween pulse = tweens.value(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).loops(-1, LoopType::Yoyo).onComplete([&] {
-        done = true;
-    });
+    Tween pulse =
+        tweens.value(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).loops(-1, LoopType::Yoyo).onComplete([&] {
+            done = true;
+        });
     run(101.25f);
     EXPECT_FLOAT_EQ(value, 0.75f); // pass 101 runs backwards
     EXPECT_TRUE(pulse.isActive());
