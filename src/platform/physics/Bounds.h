@@ -9,7 +9,9 @@ struct Bounds {
     Vec3 center{0.0f};
     Vec3 extents{0.0f};
 
-    static Bounds fromMinMax(const Vec3& min, const Vec3& max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
+    static Bounds fromMinMax(const Vec3& min, const Vec3& max) {
+        return {(min + max) * 0.5f, (max - min) * 0.5f};
+    }
 
     Vec3 min() const { return center - extents; }
     Vec3 max() const { return center + extents; }

@@ -9,13 +9,13 @@
 namespace turf {
 
 namespace detail {
-std::uint64_t nextColliderIndex() {
+std::uint64_t nextPhysicsIndex() {
     static std::uint64_t next = 0;
     return ++next;
 }
 } // namespace detail
 
-Collider::Collider() : creationIndex_(detail::nextColliderIndex()) {}
+Collider::Collider() : creationIndex_(detail::nextPhysicsIndex()) {}
 
 Collider::~Collider() {
     // Normally gone already (onDisable); this only guards a collider destroyed while the

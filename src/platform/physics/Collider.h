@@ -81,8 +81,8 @@ private:
 };
 
 namespace detail {
-// One running number for every collider, 3D and 2D.
-std::uint64_t nextColliderIndex();
+// One running number for every collider (3D and 2D) and rigid body, in construction order.
+std::uint64_t nextPhysicsIndex();
 } // namespace detail
 
 } // namespace turf

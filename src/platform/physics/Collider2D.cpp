@@ -1,6 +1,7 @@
 #include "platform/physics/Collider2D.h"
 
 #include "platform/base/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/Overlap2D.h"
 #include "platform/scene/GameObject.h"
@@ -8,7 +9,7 @@
 
 namespace turf {
 
-Collider2D::Collider2D() : creationIndex_(detail::nextColliderIndex()) {}
+Collider2D::Collider2D() : creationIndex_(detail::nextPhysicsIndex()) {}
 
 Collider2D::~Collider2D() {
     if (world_ != nullptr) {

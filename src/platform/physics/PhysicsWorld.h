@@ -14,9 +14,10 @@
 //  3. dynamic bodies write their pose back to their transforms.
 //
 // Queries see colliders where the last step (or syncTransforms) put them; colliders
-// switched on since are added first. They never return disabled colliders, colliders of
-// inactive objects or of objects waiting for destruction, and return triggers only
-// while queriesHitTriggers is set. Overlaps list colliders in creation order
+// switched on or changed since are brought in first. They never return disabled
+// colliders or colliders of inactive or destroyed objects (an object handed to
+// Scene::destroy stays until the end of the frame), and return triggers only while
+// queriesHitTriggers is set. Overlaps list colliders in creation order
 // (Collider::creationIndex), so "the first collider" of a result is deterministic.
 //
 // Triggers: after each step dispatchTriggers() finds every pair of overlapping colliders
@@ -104,6 +105,7 @@ public:
     // carried over from the previous scene).
     void adopt(GameObject& root);
 
+    // Diagnostics: colliders (3D and 2D) and rigid bodies currently in the world.
     std::size_t colliderCount() const;
     std::size_t bodyCount() const;
 

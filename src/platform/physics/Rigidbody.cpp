@@ -1,6 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
 #include "platform/base/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/BulletEntries.h"
 #include "platform/physics/detail/BulletMath.h"
@@ -15,7 +16,7 @@ btRigidBody* simulated(detail::BodyEntry* entry) {
 }
 } // namespace
 
-Rigidbody::Rigidbody() : creationIndex_(detail::nextColliderIndex()) {}
+Rigidbody::Rigidbody() : creationIndex_(detail::nextPhysicsIndex()) {}
 
 Rigidbody::~Rigidbody() {
     if (world_ != nullptr) {

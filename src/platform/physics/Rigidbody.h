@@ -68,6 +68,8 @@ public:
     void resetCenterOfMass();
     Vec3 worldCenterOfMass() const;
 
+    // Forces and accelerations act during the next step and only on a simulated body;
+    // impulses and velocity changes act at once. Kinematic bodies ignore all four.
     void addForce(const Vec3& force, ForceMode mode = ForceMode::Force);
 
     // True while the body is part of a physics world (switched on and live).

@@ -2,11 +2,10 @@
 // Internal: what the physics world keeps in Bullet for each collider and rigid body.
 // Includes Bullet; only the physics module's sources use it.
 
+#include <btBulletDynamicsCommon.h>
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/Collider.h"
 
@@ -25,19 +24,20 @@ struct ColliderEntry {
     Collider* collider = nullptr;
     std::uint64_t order = 0;
     bool trigger = false;
-    ColliderShape shape;                        // what btShape was built from
-    std::unique_ptr<btCollisionShape> btShape;  // user pointer: this entry
-    std::unique_ptr<btCollisionObject> object;  // static solids and every trigger
-    BodyEntry* body = nullptr;                  // the body it moves with; null when static
+    ColliderShape shape;                       // what btShape was built from
+    std::unique_ptr<btCollisionShape> btShape; // user pointer: this entry
+    std::unique_ptr<btCollisionObject> object; // static solids and every trigger
+    BodyEntry* body = nullptr;                 // the body it moves with; null when static
     // Static: the world matrix it was placed with. Attached solid: its pose in the body's frame.
     Mat4 placed{0.0f};
     bool dirty = true; // placement or solid must be rebuilt
 };
 
+// A car's wheels will hang off here as well, as a ray-cast vehicle on `body`.
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
     std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btRigidBody> body; // user pointer: this entry
+    std::unique_ptr<btRigidBody> body;  // user pointer: this entry
     std::vector<ColliderEntry*> solids; // compound child i is solids[i]; in collider order
     std::vector<ColliderEntry*> triggers;
     Vec3 centerOfMass{0.0f}; // in the object's local axes
@@ -46,7 +46,10 @@ struct BodyEntry {
     Quat writtenRotation{1, 0, 0, 0};
     bool dirty = true;
 
-    btTransform centerOffset() const { return btTransform(btQuaternion::getIdentity(), btVector3(centerOfMass.x, centerOfMass.y, centerOfMass.z)); }
+    btTransform centerOffset() const {
+        return btTransform(btQuaternion::getIdentity(),
+                           btVector3(centerOfMass.x, centerOfMass.y, centerOfMass.z));
+    }
 };
 
 } // namespace turf::detail

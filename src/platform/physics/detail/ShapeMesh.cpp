@@ -76,7 +76,9 @@ void appendRound(float radius, float halfSegment, int axis, const Vec3& center, 
         }
     }
     const int top = base, bottom = base + 1;
-    auto at = [&](std::size_t ring, int s) { return base + 2 + static_cast<int>(ring) * kSegments + s % kSegments; };
+    auto at = [&](std::size_t ring, int s) {
+        return base + 2 + static_cast<int>(ring) * kSegments + s % kSegments;
+    };
 
     const std::size_t first = triangles.size();
     for (int s = 0; s < kSegments; ++s) {
@@ -101,8 +103,8 @@ void appendRound(float radius, float halfSegment, int axis, const Vec3& center, 
 
 } // namespace
 
-void appendMesh(const ColliderShape& shape, const Vec3& center, const Quat& rotation, std::vector<Vec3>& vertices,
-                std::vector<int>& triangles) {
+void appendMesh(const ColliderShape& shape, const Vec3& center, const Quat& rotation,
+                std::vector<Vec3>& vertices, std::vector<int>& triangles) {
     switch (shape.kind) {
     case ColliderShape::Kind::Box:
         appendBox(shape.halfExtents, center, rotation, vertices, triangles);

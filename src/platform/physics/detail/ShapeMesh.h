@@ -10,7 +10,7 @@ namespace turf::detail {
 
 // Appends the solid placed at `center`, turned by `rotation`. Triangles wind so that
 // cross(b − a, c − a) points outward.
-void appendMesh(const ColliderShape& shape, const Vec3& center, const Quat& rotation, std::vector<Vec3>& vertices,
-                std::vector<int>& triangles);
+void appendMesh(const ColliderShape& shape, const Vec3& center, const Quat& rotation,
+                std::vector<Vec3>& vertices, std::vector<int>& triangles);
 
 } // namespace turf::detail

@@ -1,0 +1,154 @@
+#include "platform/physics/PhysicsModule.h"
+
+#include <string>
+
+#include "platform/di/SceneSetup.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/Scene.h"
+#include "platform/scenefile/ComponentRegistry.h"
+#include "platform/scenefile/SceneLoadError.h"
+
+namespace turf {
+
+namespace {
+
+// Field types that refuse bad values while the scene file is read.
+struct Length {
+    float value = 0;
+};
+struct Mass {
+    float value = 1;
+};
+struct Axis {
+    int value = 1;
+};
+
+} // namespace
+
+template <> struct FieldCodec<Length> {
+    static codec::Apply<Length> parse(const nlohmann::json& v, ParseContext& ctx) {
+        const float f = codec::number(v, ctx);
+        if (f < 0.0f) {
+            ctx.fail("expected a number of 0 or more");
+        }
+        return codec::constant(Length{f});
+    }
+};
+
+template <> struct FieldCodec<Mass> {
+    static codec::Apply<Mass> parse(const nlohmann::json& v, ParseContext& ctx) {
+        const float f = codec::number(v, ctx);
+        if (!(f > 0.0f)) {
+            ctx.fail("expected a mass above 0");
+        }
+        return codec::constant(Mass{f});
+    }
+};
+
+template <> struct FieldCodec<Axis> {
+    static codec::Apply<Axis> parse(const nlohmann::json& v, ParseContext& ctx) {
+        if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 2) {
+            ctx.fail("expected 0 (X), 1 (Y) or 2 (Z)");
+        }
+        return codec::constant(Axis{v.get<int>()});
+    }
+};
+
+namespace {
+
+template <class T> void colliderFields(ComponentTypeBuilder<T>& b) {
+    b.template property<bool>("isTrigger", [](T& c, const bool& v) {
+         c.setIsTrigger(v);
+     }).template property<Vec3>("center", [](T& c, const Vec3& v) { c.setCenter(v); });
+}
+
+template <class T> void collider2DFields(ComponentTypeBuilder<T>& b) {
+    b.template property<bool>("isTrigger", [](T& c, const bool& v) {
+         c.setIsTrigger(v);
+     }).template property<Vec2>("offset", [](T& c, const Vec2& v) { c.setOffset(v); });
+}
+
+PhysicsSettings readSettings(const SceneDef& def) {
+    PhysicsSettings settings;
+    if (!def.settings.contains("physics")) {
+        return settings;
+    }
+    const nlohmann::json& physics = def.settings["physics"];
+    if (!physics.is_object()) {
+        throw SceneLoadError(def.file, "", "settings.physics", "expected an object");
+    }
+    for (auto it = physics.begin(); it != physics.end(); ++it) {
+        const std::string field = "settings.physics." + it.key();
+        const nlohmann::json& v = it.value();
+        if (it.key() == "gravity") {
+            if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
+                !v[2].is_number()) {
+                throw SceneLoadError(def.file, "", field, "expected a list of 3 numbers");
+            }
+            settings.gravity = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+        } else if (it.key() == "queriesHitTriggers") {
+            if (!v.is_boolean()) {
+                throw SceneLoadError(def.file, "", field, "expected true or false");
+            }
+            settings.queriesHitTriggers = v.get<bool>();
+        } else {
+            throw SceneLoadError(def.file, "", field, "unknown physics setting");
+        }
+    }
+    return settings;
+}
+
+} // namespace
+
+void registerPhysics(Registration& r) {
+    {
+        auto b = r.registry.add<BoxCollider>("BoxCollider");
+        colliderFields(b);
+        b.property<Vec3>("size", [](BoxCollider& c, const Vec3& v) { c.setSize(v); });
+    }
+    {
+        auto b = r.registry.add<SphereCollider>("SphereCollider");
+        colliderFields(b);
+        b.property<Length>("radius", [](SphereCollider& c, const Length& v) { c.setRadius(v.value); });
+    }
+    {
+        auto b = r.registry.add<CapsuleCollider>("CapsuleCollider");
+        colliderFields(b);
+        b.property<Length>("radius", [](CapsuleCollider& c, const Length& v) { c.setRadius(v.value); })
+            .property<Length>("height", [](CapsuleCollider& c, const Length& v) { c.setHeight(v.value); })
+            .property<Axis>("direction", [](CapsuleCollider& c, const Axis& v) { c.setDirection(v.value); });
+    }
+    r.registry.add<Rigidbody>("Rigidbody")
+        .property<Mass>("mass", [](Rigidbody& b, const Mass& v) { b.setMass(v.value); })
+        .property<bool>("isKinematic", [](Rigidbody& b, const bool& v) { b.setIsKinematic(v); })
+        .property<bool>("useGravity", [](Rigidbody& b, const bool& v) { b.setUseGravity(v); })
+        .property<Length>("drag", [](Rigidbody& b, const Length& v) { b.setDrag(v.value); })
+        .property<Length>("angularDrag", [](Rigidbody& b, const Length& v) { b.setAngularDrag(v.value); })
+        .property<bool>("freezeRotation", [](Rigidbody& b, const bool& v) { b.setFreezeRotation(v); })
+        .property<Vec3>("freezePositionAxes", [](Rigidbody& b, const Vec3& v) { b.setFrozenPositionAxes(v); })
+        .property<Vec3>("freezeRotationAxes", [](Rigidbody& b, const Vec3& v) { b.setFrozenRotationAxes(v); })
+        .property<Vec3>("centerOfMass", [](Rigidbody& b, const Vec3& v) { b.setCenterOfMass(v); })
+        .property<Vec3>("velocity", [](Rigidbody& b, const Vec3& v) { b.setVelocity(v); })
+        .property<Vec3>("angularVelocity", [](Rigidbody& b, const Vec3& v) { b.setAngularVelocity(v); });
+    {
+        auto b = r.registry.add<BoxCollider2D>("BoxCollider2D");
+        collider2DFields(b);
+        b.property<Vec2>("size", [](BoxCollider2D& c, const Vec2& v) { c.setSize(v); });
+    }
+    {
+        auto b = r.registry.add<CircleCollider2D>("CircleCollider2D");
+        collider2DFields(b);
+        b.property<Length>("radius", [](CircleCollider2D& c, const Length& v) { c.setRadius(v.value); });
+    }
+
+    r.setup.addSystemFactory(
+        [](Scene& scene, const SceneDef& def) { scene.addSystem<PhysicsWorld>(readSettings(def)); });
+}
+
+} // namespace turf
