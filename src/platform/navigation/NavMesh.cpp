@@ -1,12 +1,13 @@
 #include "platform/navigation/NavMesh.h"
 
-#include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include <DetourCommon.h>
+#include <algorithm>
 
-#include "platform/navigation/NavMeshImpl.h"
+#include "platform/navigation/detail/NavMeshImpl.h"
 
 namespace turf {
 
@@ -43,22 +44,114 @@ dtPolyRef NavMesh::Impl::nearestAnywhere(const Vec3& point, Vec3& onMesh) const 
     }
 }
 
+void NavMesh::Impl::labelIslands() {
+    islands.clear();
+    int next = 0;
+    std::vector<dtPolyRef> open;
+    const dtNavMesh& nav = *mesh;
+    for (int t = 0; t < nav.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = nav.getTile(t);
+        if (tile == nullptr || tile->header == nullptr) {
+            continue;
+        }
+        const dtPolyRef base = nav.getPolyRefBase(tile);
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPolyRef seed = base | static_cast<dtPolyRef>(p);
+            if (!islands.emplace(seed, next).second) {
+                continue;
+            }
+            open.assign(1, seed);
+            while (!open.empty()) {
+                const dtPolyRef ref = open.back();
+                open.pop_back();
+                const dtMeshTile* at = nullptr;
+                const dtPoly* poly = nullptr;
+                nav.getTileAndPolyByRefUnsafe(ref, &at, &poly);
+                for (unsigned int k = poly->firstLink; k != DT_NULL_LINK; k = at->links[k].next) {
+                    const dtPolyRef neighbour = at->links[k].ref;
+                    if (neighbour != 0 && islands.emplace(neighbour, next).second) {
+                        open.push_back(neighbour);
+                    }
+                }
+            }
+            ++next;
+        }
+    }
+}
+
+int NavMesh::Impl::islandOf(dtPolyRef ref) const {
+    const auto it = islands.find(ref);
+    return it == islands.end() ? -1 : it->second;
+}
+
+dtPolyRef NavMesh::Impl::nearestOnIsland(const Vec3& point, int island, Vec3& onMesh) const {
+    const Vec3 centre = (boundsMin + boundsMax) * 0.5f;
+    const float reach = glm::length(point - centre) + glm::length(boundsMax - boundsMin);
+    std::vector<dtPolyRef> found(4096);
+    float p[3];
+    nav::toDetour(point, p);
+    Vec3 ext{std::max(settings.agentRadius * 4.0f, 1.0f), std::max(settings.agentHeight, 1.0f),
+             std::max(settings.agentRadius * 4.0f, 1.0f)};
+    dtPolyRef best = 0;
+    float bestDistance = std::numeric_limits<float>::max();
+    bool confirming = false;
+    while (true) {
+        float e[3];
+        nav::toDetour(ext, e);
+        int count = 0;
+        query->queryPolygons(p, e, &filter, found.data(), &count, static_cast<int>(found.size()));
+        for (int i = 0; i < count; ++i) {
+            if (islandOf(found[static_cast<std::size_t>(i)]) != island) {
+                continue;
+            }
+            float closest[3];
+            if (dtStatusSucceed(
+                    query->closestPointOnPoly(found[static_cast<std::size_t>(i)], p, closest, nullptr))) {
+                const float d = dtVdistSqr(p, closest);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = found[static_cast<std::size_t>(i)];
+                    onMesh = nav::fromDetour(closest);
+                }
+            }
+        }
+        // A box finds the nearest polygon inside it; one box more catches a nearer one
+        // just beyond its corners.
+        if ((best != 0 && confirming) || (ext.x > reach && ext.y > reach)) {
+            return best;
+        }
+        confirming = best != 0;
+        ext *= 2.0f;
+    }
+}
+
 int NavMesh::Impl::route(dtPolyRef startRef, const Vec3& start, dtPolyRef endRef, const Vec3& end,
-                         dtPolyRef* polys, int maxPolys, Vec3& reached) const {
+                         dtPolyRef* polys, int maxPolys, Vec3& reached, bool& partial) const {
+    partial = false;
+    Vec3 goal = end;
+    if (const int island = islandOf(startRef); island != islandOf(endRef)) {
+        // Out of reach: head for the nearest point that can be reached instead.
+        endRef = nearestOnIsland(end, island, goal);
+        partial = true;
+        if (endRef == 0) {
+            return 0;
+        }
+    }
     float s[3], e[3];
     nav::toDetour(start, s);
-    nav::toDetour(end, e);
+    nav::toDetour(goal, e);
     int count = 0;
     if (dtStatusFailed(query->findPath(startRef, endRef, s, e, &filter, polys, &count, maxPolys)) ||
         count == 0) {
         return 0;
     }
     if (polys[count - 1] == endRef) {
-        reached = end;
+        reached = goal;
         return count;
     }
-    // Unreachable (or too far for the search): end at the point of the last polygon
-    // closest to the target.
+    // The search gave up early (a very long route): end at the point of the last
+    // polygon closest to the target.
+    partial = true;
     float closest[3];
     if (dtStatusFailed(query->closestPointOnPoly(polys[count - 1], e, closest, nullptr))) {
         return 0;
@@ -77,8 +170,8 @@ void NavMesh::Impl::corners(const Vec3& start, const Vec3& end, const dtPolyRef*
     nav::toDetour(start, s);
     nav::toDetour(end, e);
     int n = 0;
-    if (dtStatusFailed(query->findStraightPath(s, e, polys, count, verts.data(), flags.data(), refs.data(), &n,
-                                               kMaxCorners, 0))) {
+    if (dtStatusFailed(query->findStraightPath(s, e, polys, count, verts.data(), flags.data(), refs.data(),
+                                               &n, kMaxCorners, 0))) {
         return;
     }
     for (int i = 0; i < n; ++i) {
@@ -122,7 +215,9 @@ NavMeshPath NavMesh::findPath(const Vec3& from, const Vec3& to) const {
     }
     std::vector<dtPolyRef> polys(nav::kMaxRoutePolys);
     Vec3 reached;
-    const int count = impl_->route(startRef, start, endRef, end, polys.data(), nav::kMaxRoutePolys, reached);
+    bool partial = false;
+    const int count =
+        impl_->route(startRef, start, endRef, end, polys.data(), nav::kMaxRoutePolys, reached, partial);
     if (count == 0) {
         return path;
     }
@@ -130,7 +225,7 @@ NavMeshPath NavMesh::findPath(const Vec3& from, const Vec3& to) const {
     if (path.corners.empty()) {
         return path;
     }
-    path.status = polys[count - 1] == endRef ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
+    path.status = partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
     return path;
 }
 

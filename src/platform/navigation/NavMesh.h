@@ -32,7 +32,7 @@ public:
     Vec3 boundsMin() const;
     Vec3 boundsMax() const;
 
-    // The Detour objects behind the mesh (NavMeshImpl.h, inside the module only).
+    // The Detour objects behind the mesh (detail/NavMeshImpl.h, inside the module only).
     struct Impl;
     explicit NavMesh(std::unique_ptr<Impl> impl);
     Impl& impl() const { return *impl_; }

@@ -1,6 +1,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 
 #include "platform/navigation/NavigationWorld.h"
+#include "platform/scene/Transform.h"
 
 namespace turf {
 

@@ -22,7 +22,7 @@ public:
     float stoppingDistance = 0.0f; // the agent stops once its route is this short
     float radius = 0.5f;           // kept free of other agents
     float height = 2.0f;
-    float baseOffset = 0.0f;       // height of the object's pivot above the mesh surface
+    float baseOffset = 0.0f; // height of the object's pivot above the mesh surface
     // Stands still while set, keeping its route; moves on when cleared.
     bool isStopped = false;
 

@@ -1,29 +1,33 @@
 #include "platform/navigation/NavMeshBuilder.h"
 
-#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <algorithm>
 
 #include "platform/base/Log.h"
-#include "platform/navigation/NavMeshImpl.h"
+#include "platform/navigation/detail/NavMeshImpl.h"
 
 namespace turf {
 namespace {
 
-// Recast's own messages end up in the diagnostic log; progress notes are dropped.
+// Keeps Recast's warnings and errors (progress notes are dropped) until the tile
+// builders are done, so that only the building thread writes to the log.
 class BuildContext final : public rcContext {
 public:
     BuildContext() : rcContext(true) {}
+    std::vector<std::string> messages;
 
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
         if (category == RC_LOG_WARNING || category == RC_LOG_ERROR) {
-            log::warning("navigation mesh: " + std::string(msg, static_cast<std::size_t>(len)));
+            messages.emplace_back(msg, static_cast<std::size_t>(len));
         }
     }
 };
@@ -91,12 +95,13 @@ rcConfig tileConfig(const NavigationSettings& s, int tileCells) {
     return cfg;
 }
 
-TileData buildTile(rcContext& ctx, rcConfig cfg, const NavigationSettings& s, const std::vector<float>& verts,
-                   const TileInput& input, int tx, int ty) {
+TileData buildTile(rcContext& ctx, const rcConfig& cfg, const NavigationSettings& s,
+                   const std::vector<float>& verts, const TileInput& input, int tx, int ty) {
     TileData out;
     const int vertexCount = static_cast<int>(verts.size() / 3);
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         return out;
     }
     if (!rcRasterizeTriangles(&ctx, verts.data(), vertexCount, input.triangles.data(), input.areas.data(),
@@ -117,8 +122,7 @@ TileData buildTile(rcContext& ctx, rcConfig cfg, const NavigationSettings& s, co
         return out;
     }
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours ||
-        !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
+    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
         return out;
     }
     if (contours->nconts == 0) {
@@ -166,8 +170,7 @@ TileData buildTile(rcContext& ctx, rcConfig cfg, const NavigationSettings& s, co
     params.buildBvTree = true;
     unsigned char* data = nullptr;
     if (!dtCreateNavMeshData(&params, &data, &out.size)) {
-        log::warning("navigation mesh: tile " + std::to_string(tx) + "," + std::to_string(ty) +
-                     " could not be packed");
+        ctx.log(RC_LOG_ERROR, "tile %d,%d could not be packed", tx, ty);
         return out;
     }
     out.data.reset(data);
@@ -231,15 +234,17 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build(const std::vector<Vec3>& vertices
 
     const rcConfig base = tileConfig(s, tileCells_);
     const float tileWorld = static_cast<float>(tileCells_) * s.cellSize;
-    const int tilesX = std::max(1, static_cast<int>(std::ceil((hi.x - lo.x) / tileWorld)));
-    const int tilesZ = std::max(1, static_cast<int>(std::ceil((hi.z - lo.z) / tileWorld)));
     // Detour's 32-bit polygon references share 22 bits between tile and polygon index.
-    const int tileBits = std::min(log2Floor(nextPowerOfTwo(static_cast<unsigned>(tilesX * tilesZ))), 14);
-    if (tilesX * tilesZ > (1 << tileBits)) {
-        log::warning("navigation mesh: the world needs " + std::to_string(tilesX * tilesZ) +
-                     " tiles, more than fit; raise cellSize");
+    constexpr double kMaxTiles = 1 << 14;
+    const double spanX = std::max(1.0, std::ceil(static_cast<double>(hi.x - lo.x) / tileWorld));
+    const double spanZ = std::max(1.0, std::ceil(static_cast<double>(hi.z - lo.z) / tileWorld));
+    if (!(spanX * spanZ <= kMaxTiles)) {
+        log::warning("navigation mesh: the world needs more tiles than fit; raise cellSize");
         return nullptr;
     }
+    const int tilesX = static_cast<int>(spanX);
+    const int tilesZ = static_cast<int>(spanZ);
+    const int tileBits = std::min(log2Floor(nextPowerOfTwo(static_cast<unsigned>(tilesX * tilesZ))), 14);
     const int polyBits = 22 - tileBits;
 
     auto impl = std::make_unique<NavMesh::Impl>();
@@ -279,10 +284,15 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build(const std::vector<Vec3>& vertices
         }
     }
 
-    BuildContext ctx;
-    for (int z = 0; z < tilesZ; ++z) {
-        for (int x = 0; x < tilesX; ++x) {
-            const TileInput& in = inputs[static_cast<std::size_t>(z * tilesX + x)];
+    // Tiles are independent until they join the mesh: build them on every core, then
+    // add them here in order.
+    const int tileCount = tilesX * tilesZ;
+    std::vector<TileData> built(static_cast<std::size_t>(tileCount));
+    std::atomic<int> nextTile{0};
+    const auto worker = [&](BuildContext& ctx) {
+        for (int i = nextTile++; i < tileCount; i = nextTile++) {
+            const int x = i % tilesX, z = i / tilesX;
+            const TileInput& in = inputs[static_cast<std::size_t>(i)];
             if (std::find(in.areas.begin(), in.areas.end(), RC_WALKABLE_AREA) == in.areas.end()) {
                 continue;
             }
@@ -293,15 +303,32 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build(const std::vector<Vec3>& vertices
             cfg.bmax[0] = lo.x + static_cast<float>(x + 1) * tileWorld + border;
             cfg.bmax[1] = hi.y;
             cfg.bmax[2] = lo.z + static_cast<float>(z + 1) * tileWorld + border;
-            TileData tile = buildTile(ctx, cfg, s, verts, in, x, z);
-            if (!tile.data) {
-                continue;
-            }
-            if (dtStatusFailed(impl->mesh->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                continue; // the unique pointer still owns the data and frees it
-            }
-            tile.data.release(); // the mesh owns it now
+            built[static_cast<std::size_t>(i)] = buildTile(ctx, cfg, s, verts, in, x, z);
         }
+    };
+    const int threadCount =
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(tileCount, 16));
+    std::vector<BuildContext> contexts(static_cast<std::size_t>(threadCount));
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 1; t < threadCount; ++t) {
+            threads.emplace_back(worker, std::ref(contexts[static_cast<std::size_t>(t)]));
+        }
+        worker(contexts[0]);
+    }
+    for (const BuildContext& ctx : contexts) {
+        for (const std::string& message : ctx.messages) {
+            log::warning("navigation mesh: " + message);
+        }
+    }
+    for (TileData& tile : built) {
+        if (!tile.data) {
+            continue;
+        }
+        if (dtStatusFailed(impl->mesh->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            continue; // the unique pointer still owns the data and frees it
+        }
+        tile.data.release(); // the mesh owns it now
     }
 
     const dtNavMesh& mesh = *impl->mesh;
@@ -323,6 +350,7 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build(const std::vector<Vec3>& vertices
     }
     impl->filter.setIncludeFlags(nav::kWalkableFlag);
     impl->filter.setExcludeFlags(0);
+    impl->labelIslands();
     return std::make_unique<NavMesh>(std::move(impl));
 }
 

@@ -20,7 +20,8 @@ public:
     // Either winding counts: a triangle is walkable on its upper side when it leans at
     // most agentMaxSlope from horizontal. Triangles with an index out of range are
     // skipped with a warning. Null when nothing is walkable.
-    std::unique_ptr<NavMesh> build(const std::vector<Vec3>& vertices, const std::vector<int>& triangles) const;
+    std::unique_ptr<NavMesh> build(const std::vector<Vec3>& vertices,
+                                   const std::vector<int>& triangles) const;
 
 private:
     NavigationSettings settings_;

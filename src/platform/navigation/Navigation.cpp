@@ -19,7 +19,8 @@ void registerNavigation(Registration& r) {
         .field("baseOffset", &NavMeshAgent::baseOffset)
         .field("isStopped", &NavMeshAgent::isStopped);
     r.setup.addSystemFactory([](Scene& scene, const SceneDef& def) {
-        scene.addSystem<NavigationWorld>(scene, NavigationSettings::fromSceneSettings(def.settings, def.file));
+        scene.addSystem<NavigationWorld>(scene,
+                                         NavigationSettings::fromSceneSettings(def.settings, def.file));
     });
     r.setup.addAfterBuild([](Scene& scene) {
         if (NavigationWorld* world = NavigationWorld::of(scene)) {

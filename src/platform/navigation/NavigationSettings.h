@@ -10,12 +10,12 @@
 namespace turf {
 
 struct NavigationSettings {
-    float agentRadius = 0.5f;   // metres kept free around walls
-    float agentHeight = 2.0f;   // metres of head room an agent needs
-    float agentMaxClimb = 0.4f; // highest step, in metres, an agent walks up
+    float agentRadius = 0.5f;    // metres kept free around walls
+    float agentHeight = 2.0f;    // metres of head room an agent needs
+    float agentMaxClimb = 0.4f;  // highest step, in metres, an agent walks up
     float agentMaxSlope = 45.0f; // steepest walkable slope, in degrees
-    float cellSize = 0.2f;      // horizontal voxel size, in metres
-    float cellHeight = 0.1f;    // vertical voxel size, in metres
+    float cellSize = 0.2f;       // horizontal voxel size, in metres
+    float cellHeight = 0.1f;     // vertical voxel size, in metres
 
     // Reads `navigation` from a scene file's settings object (defaults when absent).
     // An unknown key or a bad value is a SceneLoadError naming the file and the field.

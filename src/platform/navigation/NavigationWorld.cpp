@@ -1,6 +1,5 @@
 #include "platform/navigation/NavigationWorld.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -8,14 +7,15 @@
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
+#include <algorithm>
 
 #include "platform/base/Log.h"
 #include "platform/navigation/AgentSlots.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
-#include "platform/navigation/NavMeshImpl.h"
 #include "platform/navigation/StaticGeometry.h"
+#include "platform/navigation/detail/NavMeshImpl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -32,8 +32,9 @@ constexpr int kExtendAhead = 8;
 constexpr float kArrivalTolerance = 0.05f;
 // Below this, a re-sent target counts as the same one (agents re-send every frame).
 constexpr float kSameTarget = 1e-4f;
-// A transform further than this from where the agent put it was moved by someone else.
-constexpr float kMovedElsewhere = 1e-3f;
+// A transform further than this from where the agent put it was moved by someone else
+// (a teleport); smaller nudges, such as a physics step settling a body, are overridden.
+constexpr float kMovedElsewhere = 0.05f;
 // Braking never drops below this speed, so that an agent arrives in finite time.
 constexpr float kCreepSpeed = 0.3f;
 // Slower than this the agent keeps its heading instead of turning to follow jitter.
@@ -90,7 +91,8 @@ void NavigationWorld::build() {
 void NavigationWorld::build(const std::vector<Vec3>& vertices, const std::vector<int>& triangles) {
     const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<NavMesh> mesh = NavMeshBuilder(settings_).build(vertices, triangles);
-    lastBuildMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    lastBuildMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     installMesh(std::move(mesh));
 }
 
@@ -166,7 +168,7 @@ void NavigationWorld::detach(NavMeshAgent& agent) {
 
 namespace {
 
-dtCrowdAgentParams crowdParams(const NavMeshAgent& agent, float maxSpeed, bool walking) {
+dtCrowdAgentParams crowdParams(const NavMeshAgent& agent, float maxSpeed, bool walking, bool finalStretch) {
     dtCrowdAgentParams p{};
     p.radius = agent.radius;
     p.height = agent.height;
@@ -176,9 +178,17 @@ dtCrowdAgentParams crowdParams(const NavMeshAgent& agent, float maxSpeed, bool w
     p.pathOptimizationRange = agent.radius * 30.0f;
     // A standing agent plans no velocity at all, so that it stays exactly still while
     // the others steer around it.
-    p.updateFlags = walking ? DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                                  DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO
-                            : 0;
+    p.updateFlags = 0;
+    if (walking) {
+        p.updateFlags =
+            DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+        // Avoidance keeps agents off the mesh's edges, so on the last stretch it would
+        // never let one reach a destination that lies on an edge (the nearest point to a
+        // target off the mesh). Overlaps are still pushed apart.
+        if (!finalStretch) {
+            p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        }
+    }
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.separationWeight = 2.0f;
@@ -196,14 +206,15 @@ bool NavigationWorld::place(NavMeshAgent& agent, const Vec3& position) {
     const std::optional<Vec3> onMesh = mesh_->samplePosition(position, reach);
     if (!onMesh) {
         if (!agent.placeWarned_) {
-            log::warning("navigation: agent '" + agent.gameObject().name() + "' is not near the navigation mesh");
+            log::warning("navigation: agent '" + agent.gameObject().name() +
+                         "' is not near the navigation mesh");
             agent.placeWarned_ = true;
         }
         return false;
     }
     float p[3];
     nav::toDetour(*onMesh, p);
-    const dtCrowdAgentParams params = crowdParams(agent, agent.speed, false);
+    const dtCrowdAgentParams params = crowdParams(agent, agent.speed, false, false);
     const int index = crowd_->crowd->addAgent(p, &params);
     if (index < 0) {
         if (!agent.placeWarned_) {
@@ -278,9 +289,10 @@ bool NavigationWorld::plan(NavMeshAgent& agent, const Vec3& target) {
     }
 
     Vec3 reached;
+    bool partial = false;
     const Vec3 start = nav::fromDetour(ag->npos);
     int count = mesh.route(ag->corridor.getFirstPoly(), start, endRef, end, crowd_->route.data(),
-                           nav::kMaxRoutePolys, reached);
+                           nav::kMaxRoutePolys, reached, partial);
     if (count == 0) {
         stand(agent);
         agent.hasPath_ = false;
@@ -298,10 +310,12 @@ bool NavigationWorld::plan(NavMeshAgent& agent, const Vec3& target) {
                                        nullptr);
     }
     // The route is planned here in one go and handed to the crowd as if its own search
-    // had found it; the crowd then only follows it and steers.
+    // had found it; the crowd then only follows it and steers. Its own search starts
+    // with a short greedy probe, and agents that re-send their target every frame would
+    // only ever follow that probe, straight into the nearest wall.
     ag->corridor.setCorridor(corridorEnd, crowd_->route.data(), count);
     ag->boundary.reset();
-    ag->partial = false;
+    ag->partial = partial;
     ag->targetRef = crowd_->route[static_cast<std::size_t>(count - 1)];
     dtVcopy(ag->targetPos, corridorEnd);
     ag->targetPathqRef = DT_PATHQ_INVALID;
@@ -461,7 +475,8 @@ void NavigationWorld::prepare(NavMeshAgent& agent) {
             maxSpeed /= scale;
         }
     }
-    const dtCrowdAgentParams params = crowdParams(agent, maxSpeed, walking);
+    const bool finalStretch = !agent.truncated_ && agent.remaining_ < agent.radius * 2.0f;
+    const dtCrowdAgentParams params = crowdParams(agent, maxSpeed, walking, finalStretch);
     crowd_->crowd->updateAgentParameters(agent.agent_.index, &params);
 }
 

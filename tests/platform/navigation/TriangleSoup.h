@@ -17,7 +17,8 @@ struct TriangleSoup {
         const Vec3 h = size * 0.5f;
         const int base = static_cast<int>(vertices.size());
         for (int i = 0; i < 8; ++i) {
-            vertices.push_back(centre + Vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z));
+            vertices.push_back(centre +
+                               Vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z));
         }
         // Corner index bits: x = 1, y = 2, z = 4. Two triangles per face.
         static constexpr std::array<int, 36> faces = {

@@ -3,6 +3,7 @@
 // never include this file, so game code sees no Detour type.
 
 #include <memory>
+#include <unordered_map>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -44,15 +45,24 @@ struct NavMesh::Impl {
     Vec3 boundsMax{0.0f};
     int tiles = 0;
     int polygons = 0;
+    // Which connected piece of the mesh each polygon belongs to: a target on another
+    // piece cannot be reached, and the nearest point of the agent's own piece stands in.
+    std::unordered_map<dtPolyRef, int> islands;
+
+    void labelIslands();
+    int islandOf(dtPolyRef ref) const;
 
     // Nearest polygon within a box of the given half extents; 0 when none.
     dtPolyRef nearest(const Vec3& point, const Vec3& halfExtents, Vec3& onMesh) const;
     // Nearest polygon at any distance, searching in growing boxes; 0 for an empty mesh.
     dtPolyRef nearestAnywhere(const Vec3& point, Vec3& onMesh) const;
-    // Polygon route from (startRef, start) toward (endRef, end); returns the count and
-    // sets `reached` to the point the route actually ends at.
+    // Nearest polygon of one island; 0 when the island has none near enough.
+    dtPolyRef nearestOnIsland(const Vec3& point, int island, Vec3& onMesh) const;
+    // Polygon route from (startRef, start) toward (endRef, end); returns the count, sets
+    // `reached` to the point the route actually ends at and `partial` when that is not
+    // `end` (the target lies out of reach).
     int route(dtPolyRef startRef, const Vec3& start, dtPolyRef endRef, const Vec3& end, dtPolyRef* polys,
-              int maxPolys, Vec3& reached) const;
+              int maxPolys, Vec3& reached, bool& partial) const;
     // Corners of the straight route along `polys`; appends to `out`.
     void corners(const Vec3& start, const Vec3& end, const dtPolyRef* polys, int count,
                  std::vector<Vec3>& out) const;
