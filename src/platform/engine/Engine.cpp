@@ -165,6 +165,9 @@ void Engine::frame(float dt) {
     const auto start = std::chrono::steady_clock::now();
     if (window_) {
         window_->pollEvents(quitRequested_);
+        if (!options_.screenshot.empty() && options_.frames > 0 && frames_ == options_.frames - 1) {
+            window_->screenshotNextFrame(options_.screenshot);
+        }
     }
     runner_.run(*scene_, *runtime_, dt, {input_.get(), scripted_.get(), audio_.get()});
     if (window_) {
@@ -194,9 +197,6 @@ int Engine::run() {
             if (pendingScene_) {
                 switchToPendingScene();
             }
-        }
-        if (window_ && !options_.screenshot.empty()) {
-            window_->saveScreenshot(options_.screenshot);
         }
         if (scene_) {
             scene_->broadcastApplicationQuit();

@@ -19,11 +19,14 @@ public:
     // Feeds window events to the input; sets `quit` when the window is closed.
     void pollEvents(bool& quit);
     void draw(Scene& scene);
-    void saveScreenshot(const std::string& path);
+    // Saves the next drawn frame (after drawing, before it is presented).
+    void screenshotNextFrame(const std::string& path);
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    Input* input_ = nullptr;
+    std::string pendingShot_;
 };
 
 } // namespace turf

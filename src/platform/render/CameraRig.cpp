@@ -58,7 +58,8 @@ void CameraRig::step(float dt, bool immediate) {
         const Vec3 toPoint = point - position;
         if (math::sqrMagnitude(toPoint) > 1e-8f) {
             const Quat goalRotation = math::lookRotation(toPoint, math::kUp);
-            rotation = immediate ? goalRotation : math::lerpClamped(rotation, goalRotation, ease(dt, rotationDamping_));
+            rotation = immediate ? goalRotation
+                                 : math::lerpClamped(rotation, goalRotation, ease(dt, rotationDamping_));
         }
     } else if (const Transform* followed = follow_.get()) {
         // Nothing to look at: face the way the followed object faces.

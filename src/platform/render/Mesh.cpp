@@ -40,9 +40,11 @@ public:
         triangle(a, b, c);
         triangle(a, c, d);
     }
-    std::shared_ptr<const Mesh> build(std::string name) {
-        return std::make_shared<const Mesh>(std::move(name), std::move(positions), std::move(normals),
-                                            std::move(indices));
+    std::shared_ptr<const Mesh> build(std::string name, std::shared_ptr<const Mesh> lowDetail = nullptr) {
+        auto mesh = std::make_shared<Mesh>(std::move(name), std::move(positions), std::move(normals),
+                                           std::move(indices));
+        mesh->setLowDetail(std::move(lowDetail));
+        return mesh;
     }
 
     std::vector<Vec3> positions;
@@ -59,7 +61,8 @@ std::shared_ptr<const Mesh> makeBox() {
             const Vec3 u = axes[(axis + 1) % 3] * 0.5f;
             const Vec3 v = axes[(axis + 2) % 3] * 0.5f;
             const Vec3 c = n * 0.5f;
-            b.quad(b.vertex(c - u - v, n), b.vertex(c + u - v, n), b.vertex(c + u + v, n), b.vertex(c - u + v, n));
+            b.quad(b.vertex(c - u - v, n), b.vertex(c + u - v, n), b.vertex(c + u + v, n),
+                   b.vertex(c - u + v, n));
         }
     }
     return b.build("box");
@@ -81,7 +84,8 @@ void lathe(MeshBuilder& b, const std::vector<Ring>& rings, int segments) {
             const float theta = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
             const float cs = std::cos(theta);
             const float sn = std::sin(theta);
-            b.vertex({cs * r.radius, r.y, sn * r.radius}, {cs * r.normalRadial, r.normalY, sn * r.normalRadial});
+            b.vertex({cs * r.radius, r.y, sn * r.radius},
+                     {cs * r.normalRadial, r.normalY, sn * r.normalRadial});
         }
     }
     for (std::uint32_t ring = 0; ring + 1 < rings.size(); ++ring) {
@@ -108,38 +112,37 @@ void hemisphereRings(std::vector<Ring>& rings, float radius, float centreY, floa
         const float phi = 0.5f * kPi * static_cast<float>(i) / static_cast<float>(steps);
         const float cr = std::cos(phi);
         const float sr = std::sin(phi);
-        rings.push_back({radius * (i == steps ? 0.0f : cr), centreY + direction * radius * sr, cr, direction * sr});
+        rings.push_back(
+            {radius * (i == steps ? 0.0f : cr), centreY + direction * radius * sr, cr, direction * sr});
     }
 }
 
-std::shared_ptr<const Mesh> makeSphere() {
+std::shared_ptr<const Mesh> makeSphere(int segments, int steps, std::shared_ptr<const Mesh> lowDetail) {
     MeshBuilder b;
-    std::vector<Ring> rings;
-    const int steps = 6;
     std::vector<Ring> lower;
     hemisphereRings(lower, 0.5f, 0.0f, -1.0f, steps, true);
-    rings.assign(lower.rbegin(), lower.rend());
+    std::vector<Ring> rings(lower.rbegin(), lower.rend());
     hemisphereRings(rings, 0.5f, 0.0f, 1.0f, steps, false);
-    lathe(b, rings, 16);
-    return b.build("sphere");
+    lathe(b, rings, segments);
+    return b.build("sphere", std::move(lowDetail));
 }
 
-std::shared_ptr<const Mesh> makeCapsule() {
+std::shared_ptr<const Mesh> makeCapsule(int segments, int steps, std::shared_ptr<const Mesh> lowDetail) {
     MeshBuilder b;
     std::vector<Ring> lower;
-    hemisphereRings(lower, 0.5f, -0.5f, -1.0f, 4, true);
+    hemisphereRings(lower, 0.5f, -0.5f, -1.0f, steps, true);
     std::vector<Ring> rings(lower.rbegin(), lower.rend());
-    hemisphereRings(rings, 0.5f, 0.5f, 1.0f, 4, true);
-    lathe(b, rings, 16);
-    return b.build("capsule");
+    hemisphereRings(rings, 0.5f, 0.5f, 1.0f, steps, true);
+    lathe(b, rings, segments);
+    return b.build("capsule", std::move(lowDetail));
 }
 
-std::shared_ptr<const Mesh> makeCylinder() {
+std::shared_ptr<const Mesh> makeCylinder(int segments, std::shared_ptr<const Mesh> lowDetail) {
     MeshBuilder b;
-    lathe(b, {{0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f}}, 16);
-    lathe(b, {{0.0f, -1.0f, 0.0f, -1.0f}, {0.5f, -1.0f, 0.0f, -1.0f}}, 16);
-    lathe(b, {{0.5f, 1.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}}, 16);
-    return b.build("cylinder");
+    lathe(b, {{0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f}}, segments);
+    lathe(b, {{0.0f, -1.0f, 0.0f, -1.0f}, {0.5f, -1.0f, 0.0f, -1.0f}}, segments);
+    lathe(b, {{0.5f, 1.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}}, segments);
+    return b.build("cylinder", std::move(lowDetail));
 }
 
 std::shared_ptr<const Mesh> makeFlat(const std::string& name, const Vec3& n, const Vec3& u, const Vec3& v) {
@@ -182,7 +185,8 @@ std::vector<Vec3> triples(const std::vector<float>& flat, const char* key) {
     return out;
 }
 
-std::vector<Vec3> smoothNormals(const std::vector<Vec3>& positions, const std::vector<std::uint32_t>& indices) {
+std::vector<Vec3> smoothNormals(const std::vector<Vec3>& positions,
+                                const std::vector<std::uint32_t>& indices) {
     std::vector<Vec3> normals(positions.size(), Vec3(0.0f));
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vec3& a = positions[indices[i]];
@@ -233,9 +237,9 @@ Mesh::Mesh(std::string name, std::vector<Vec3> positions, std::vector<Vec3> norm
 std::shared_ptr<const Mesh> Mesh::primitive(Primitive type) {
     static const std::array<std::shared_ptr<const Mesh>, 6> meshes = {
         makeBox(),
-        makeSphere(),
-        makeCapsule(),
-        makeCylinder(),
+        makeSphere(16, 6, makeSphere(8, 3, nullptr)),
+        makeCapsule(16, 4, makeCapsule(8, 2, nullptr)),
+        makeCylinder(16, makeCylinder(8, nullptr)),
         makeFlat("plane", math::kUp, math::kRight * 0.5f, math::kForward * 0.5f),
         makeFlat("quad", -math::kForward, math::kRight * 0.5f, math::kUp * 0.5f),
     };
@@ -314,20 +318,23 @@ std::shared_ptr<Mesh> Mesh::loadFile(const std::string& path) {
     return fromJson(doc, path);
 }
 
-codec::Apply<std::shared_ptr<const Mesh>> FieldCodec<std::shared_ptr<const Mesh>>::parse(const nlohmann::json& v,
-                                                                                      ParseContext& ctx) {
+codec::Apply<std::shared_ptr<const Mesh>>
+FieldCodec<std::shared_ptr<const Mesh>>::parse(const nlohmann::json& v, ParseContext& ctx) {
     if (v.is_null()) {
         return codec::constant<std::shared_ptr<const Mesh>>(nullptr);
     }
     if (!v.is_string()) {
-        ctx.fail("expected a primitive name (box, sphere, capsule, cylinder, plane, quad) or a mesh file path");
+        ctx.fail(
+            "expected a primitive name (box, sphere, capsule, cylinder, plane, quad) or a mesh file path");
     }
     const std::string name = v.get<std::string>();
     if (auto primitive = Mesh::primitiveNamed(name)) {
         return codec::constant(Mesh::primitive(*primitive));
     }
     if (!name.ends_with(".json")) {
-        ctx.fail("'" + name + "' is neither a primitive (box, sphere, capsule, cylinder, plane, quad) nor a .json mesh file");
+        ctx.fail(
+            "'" + name +
+            "' is neither a primitive (box, sphere, capsule, cylinder, plane, quad) nor a .json mesh file");
     }
     try {
         return codec::constant(ctx.assets().get<Mesh>(name));

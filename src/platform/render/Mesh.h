@@ -59,6 +59,11 @@ public:
     // Unique for the life of the process; GPU caches key on it.
     std::uint64_t id() const { return id_; }
 
+    // A coarser version for when it covers few pixels (the round primitives have one);
+    // null when there is none.
+    const std::shared_ptr<const Mesh>& lowDetail() const { return lowDetail_; }
+    void setLowDetail(std::shared_ptr<const Mesh> mesh) { lowDetail_ = std::move(mesh); }
+
 private:
     std::string name_;
     std::vector<Vec3> positions_;
@@ -68,6 +73,7 @@ private:
     Vec3 max_{0.0f};
     float radius_ = 0.0f;
     std::uint64_t id_ = 0;
+    std::shared_ptr<const Mesh> lowDetail_;
 };
 
 // A mesh field in scene files: a primitive name or a mesh file path relative to the

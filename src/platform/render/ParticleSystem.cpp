@@ -1,7 +1,8 @@
 #include "platform/render/ParticleSystem.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include <algorithm>
 
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"

@@ -44,7 +44,7 @@ public:
     std::size_t particleCount() const { return particles_.size(); }
     const std::vector<Particle>& particles() const { return particles_; }
     // Seconds into the current cycle.
-    float time() const { return cycleTime_; }
+    float playbackTime() const { return cycleTime_; }
 
     // Settings (scene data).
     bool playOnAwake = true;
@@ -57,14 +57,14 @@ public:
     float startSize = 1.0f;
     float endSize = -1.0f; // size at the end of life; < 0: the start size
     Color startColor{};
-    Color endColor{1, 1, 1, -1}; // colour at the end of life; alpha < 0: the start colour
+    Color endColor{1, 1, 1, -1};  // colour at the end of life; alpha < 0: the start colour
     float gravityModifier = 0.0f; // times 9.81 m/s² downward
     int maxParticles = 1000;
     bool worldSpace = true; // particles stay where they were emitted when the object moves
     Shape shape = Shape::Cone;
-    float shapeAngle = 25.0f;  // cone half-angle, degrees
-    float shapeRadius = 0.0f;  // cone base or sphere radius
-    Vec3 shapeSize{1.0f};      // box
+    float shapeAngle = 25.0f; // cone half-angle, degrees
+    float shapeRadius = 0.0f; // cone base or sphere radius
+    Vec3 shapeSize{1.0f};     // box
     Blend blend = Blend::Alpha;
     RenderMode renderMode = RenderMode::Billboard;
     float lengthScale = 2.0f; // stretched: length = size × lengthScale + speed × velocityScale

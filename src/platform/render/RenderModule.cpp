@@ -71,7 +71,8 @@ template <> struct FieldCodec<TrailEmitter::Alignment> {
 };
 template <> struct FieldCodec<SimulationSpace> {
     static codec::Apply<SimulationSpace> parse(const nlohmann::json& v, ParseContext& ctx) {
-        return namedValue<SimulationSpace>(v, ctx, {{"world", SimulationSpace{true}}, {"local", SimulationSpace{false}}});
+        return namedValue<SimulationSpace>(
+            v, ctx, {{"world", SimulationSpace{true}}, {"local", SimulationSpace{false}}});
     }
 };
 
@@ -97,8 +98,8 @@ void registerComponents(ComponentRegistry& registry) {
                                       [](Camera& c, const Camera::ClearFlags& v) { c.setClearFlags(v); })
         .property<float>("depth", [](Camera& c, const float& v) { c.setDepth(v); })
         .property<LayerMask>("cullingMask", [](Camera& c, const LayerMask& v) { c.setCullingMask(v); })
-        .property<std::shared_ptr<const RenderTexture>>("targetTexture",
-                                                         [](Camera& c, const auto& t) { c.setTargetTexture(t); });
+        .property<std::shared_ptr<const RenderTexture>>(
+            "targetTexture", [](Camera& c, const auto& t) { c.setTargetTexture(t); });
 
     registry.add<Light>("Light")
         .property<Color>("color", [](Light& l, const Color& v) { l.setColor(v); })
@@ -117,10 +118,11 @@ void registerComponents(ComponentRegistry& registry) {
         .field("startColor", &ParticleSystem::startColor)
         .field("endColor", &ParticleSystem::endColor)
         .field("gravityModifier", &ParticleSystem::gravityModifier)
-        .property<float>("simulationSpeed", [](ParticleSystem& p, const float& v) { p.setSimulationSpeed(v); })
+        .property<float>("simulationSpeed",
+                         [](ParticleSystem& p, const float& v) { p.setSimulationSpeed(v); })
         .field("maxParticles", &ParticleSystem::maxParticles)
-        .property<SimulationSpace>("simulationSpace",
-                                   [](ParticleSystem& p, const SimulationSpace& v) { p.worldSpace = v.world; })
+        .property<SimulationSpace>(
+            "simulationSpace", [](ParticleSystem& p, const SimulationSpace& v) { p.worldSpace = v.world; })
         .field("shape", &ParticleSystem::shape)
         .field("shapeAngle", &ParticleSystem::shapeAngle)
         .field("shapeRadius", &ParticleSystem::shapeRadius)
@@ -132,7 +134,7 @@ void registerComponents(ComponentRegistry& registry) {
 
     registry.add<TrailEmitter>("TrailEmitter")
         .property<bool>("emitting", [](TrailEmitter& t, const bool& v) { t.setEmitting(v); })
-        .field("time", &TrailEmitter::time)
+        .field("time", &TrailEmitter::lifetime)
         .field("width", &TrailEmitter::width)
         .field("endWidth", &TrailEmitter::endWidth)
         .field("color", &TrailEmitter::color)
@@ -162,7 +164,8 @@ void registerRender(Registration& r) {
         }
     });
     r.assets.setLoader<Mesh>([](const std::string& path) { return Mesh::loadFile(path); });
-    r.assets.setLoader<SharedMaterial>([](const std::string& path) { return SharedMaterial::loadFile(path); });
+    r.assets.setLoader<SharedMaterial>(
+        [](const std::string& path) { return SharedMaterial::loadFile(path); });
     r.assets.setLoader<RenderTexture>([](const std::string& path) { return RenderTexture::loadFile(path); });
 }
 

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/render/JsonColor.h"
-
 #include "platform/scene/Scene.h"
 #include "platform/scenefile/SceneLoadError.h"
 

@@ -1,10 +1,10 @@
 #include "platform/render/RenderTexture.h"
 
-#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <stdexcept>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace turf {

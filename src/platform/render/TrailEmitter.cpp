@@ -16,10 +16,10 @@ void TrailEmitter::setEmitting(bool v) {
 }
 
 float TrailEmitter::ageFraction(const Point& p) const {
-    if (time <= 0.0f) {
+    if (lifetime <= 0.0f) {
         return 1.0f;
     }
-    return std::clamp(static_cast<float>((scene().runtime().time().time() - p.birth) / time), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>((time().time() - p.birth) / lifetime), 0.0f, 1.0f);
 }
 
 float TrailEmitter::widthAt(float t) const {
@@ -34,10 +34,10 @@ Color TrailEmitter::colorAt(float t) const {
 }
 
 void TrailEmitter::onLateUpdate() {
-    const double now = scene().runtime().time().time();
-    const double lifetime = std::max(time, 0.0f);
+    const double now = time().time();
+    const double keep = std::max(lifetime, 0.0f);
     const auto firstAlive =
-        std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.birth < lifetime; });
+        std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.birth < keep; });
     points_.erase(points_.begin(), firstAlive);
     if (!points_.empty()) {
         points_.front().startsRibbon = true;
@@ -47,8 +47,9 @@ void TrailEmitter::onLateUpdate() {
     }
     const Transform& t = transform();
     const Vec3 position = t.position();
-    const bool farEnough = points_.empty() || breakPending_ ||
-                           glm::length(position - points_.back().position) >= std::max(minVertexDistance, 1e-4f);
+    const bool farEnough =
+        points_.empty() || breakPending_ ||
+        glm::length(position - points_.back().position) >= std::max(minVertexDistance, 1e-4f);
     if (farEnough) {
         points_.push_back({position, t.right(), now, points_.empty() || breakPending_});
         breakPending_ = false;

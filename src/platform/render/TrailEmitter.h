@@ -1,6 +1,6 @@
 #pragma once
 // Leaves a ribbon behind a moving object: while emitting, the object's position is
-// recorded every `minVertexDistance` metres; each point lives `time` seconds of game
+// recorded every `minVertexDistance` metres; each point lives `lifetime` seconds of game
 // time and the ribbon narrows and fades from head to tail. Switching emitting off and
 // on again starts a separate ribbon instead of bridging the gap.
 
@@ -33,7 +33,7 @@ public:
     float ageFraction(const Point& p) const;
 
     // Settings (scene data).
-    float time = 5.0f; // seconds a point lives
+    float lifetime = 5.0f; // seconds a point lives ("time" in scene data)
     float width = 0.2f;
     float endWidth = -1.0f; // < 0: the same as width
     Color color{};

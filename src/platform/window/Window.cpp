@@ -1,0 +1,192 @@
+#include "platform/window/Window.h"
+
+#include <cctype>
+#include <stdexcept>
+#include <vector>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/base/Log.h"
+#include "platform/scene/Screen.h"
+#include "platform/window/InputTranslator.h"
+#include "platform/window/PngFile.h"
+
+namespace turf {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    window::InputTranslator input;
+};
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+} // namespace
+
+Window::Window(Screen& screen, WindowOptions options) : impl_(std::make_unique<Impl>()), screen_(&screen) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        fail("cannot start SDL video");
+    }
+    // Touches and the mouse are reported separately; neither should pose as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height, flags);
+    if (impl_->window == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        fail("cannot open the window");
+    }
+    impl_->context = SDL_GL_CreateContext(impl_->window);
+    if (impl_->context == nullptr) {
+        SDL_DestroyWindow(impl_->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        fail("cannot create an OpenGL 3.3 core context");
+    }
+    SDL_GL_MakeCurrent(impl_->window, impl_->context);
+    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
+        log::info("window: vertical sync is not available");
+    }
+    log::info(std::string("window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+    screen_->setNeverSleepHandler([](bool neverSleep) {
+        if (neverSleep) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    });
+    if (screen_->neverSleep()) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(impl_->window, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(impl_->window, &width_, &height_);
+    impl_->input.setSizes(windowWidth, windowHeight, width_, height_);
+    screen_->setSize(width_, height_);
+}
+
+Window::~Window() {
+    screen_->setNeverSleepHandler({});
+    SDL_GL_DeleteContext(impl_->context);
+    SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Window::pollEvents(const std::function<void(const InputEvent&)>& onInput) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        if (e.type == SDL_QUIT) {
+            quit_ = true;
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                int windowWidth = 0, windowHeight = 0;
+                SDL_GetWindowSize(impl_->window, &windowWidth, &windowHeight);
+                SDL_GL_GetDrawableSize(impl_->window, &width_, &height_);
+                impl_->input.setSizes(windowWidth, windowHeight, width_, height_);
+                screen_->setSize(width_, height_);
+                break;
+            }
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                if (onFocus_) {
+                    onFocus_(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+                }
+                break;
+            default:
+                break;
+            }
+            continue;
+        }
+        if (auto input = impl_->input.translate(e); input && onInput) {
+            onInput(*input);
+        }
+    }
+    return !quit_;
+}
+
+void Window::present() {
+    if (!pendingScreenshot_.empty()) {
+        const std::string path = std::move(pendingScreenshot_);
+        pendingScreenshot_.clear();
+        saveScreenshot(path);
+    }
+    SDL_GL_SwapWindow(impl_->window);
+}
+
+bool Window::saveScreenshot(const std::string& path) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+                                     3);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    std::string error;
+    if (!writePng(path, width_, height_, 3, pixels.data(), true, &error)) {
+        log::warning("screenshot: cannot write " + path + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+bool Window::isWebUrl(std::string_view url) {
+    auto startsWith = [&](std::string_view prefix) {
+        if (url.size() <= prefix.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!startsWith("http://") && !startsWith("https://")) {
+        return false;
+    }
+    for (char c : url) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Window::openUrl(const std::string& url) {
+    if (!isWebUrl(url)) {
+        log::warning("openUrl: refused '" + url + "': only http:// and https:// addresses are opened");
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        log::warning("openUrl: cannot open '" + url + "': " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace turf
