@@ -3,6 +3,9 @@
 
 #include "app/GameModules.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/SaveDirectory.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/StoreDump.h"
 
 int main(int argc, char** argv) {
     turf::EngineOptions options;
@@ -10,6 +13,11 @@ int main(int argc, char** argv) {
         return *code;
     }
     try {
+        if (options.dumpStore) {
+            turf::SqliteStore store(turf::SaveDirectory::create(options.dataDir));
+            turf::dumpStore(store, std::cout);
+            return 0;
+        }
         turf::Engine engine(options, turf::registerGame);
         return engine.run();
     } catch (const std::exception& e) {

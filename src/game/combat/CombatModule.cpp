@@ -3,6 +3,10 @@
 #include "game/combat/Bots_Attack.h"
 #include "game/combat/EnemyAttackEvents.h"
 #include "game/combat/Health.h"
+#include "game/combat/PlayerAttack.h"
+#include "game/combat/PlayerAttackAnimationsEvents.h"
+#include "game/player/PlayerMovement.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scenefile/ComponentRegistry.h"
 
@@ -22,6 +26,19 @@ void registerCombat(Registration& r) {
         .entry("OnEnemyAttackStart", &EnemyAttackEvents::OnEnemyAttackStart)
         .entry("OnEnemyAttack", &EnemyAttackEvents::OnEnemyAttack)
         .entry("OnEnemyAttackEnded", &EnemyAttackEvents::OnEnemyAttackEnded);
+    r.registry.add<PlayerAttack>("PlayerAttack")
+        .field("damage", &PlayerAttack::damage)
+        .field("playerAttackAnimationsEvents", &PlayerAttack::playerAttackAnimationsEvents)
+        .field("layerMask", &PlayerAttack::layerMask)
+        .field("attackRadius", &PlayerAttack::attackRadius)
+        .field("attackEffects", &PlayerAttack::attackEffects)
+        .inject(&PlayerAttack::_movement)
+        .entry("Punch", &PlayerAttack::Punch);
+    r.registry.add<PlayerAttackAnimationsEvents>("PlayerAttackAnimationsEvents")
+        .field("punchSounds", &PlayerAttackAnimationsEvents::punchSounds)
+        .entry("OnAttackStart", &PlayerAttackAnimationsEvents::OnAttackStart)
+        .entry("OnAttack", &PlayerAttackAnimationsEvents::OnAttack)
+        .entry("OnAttackEnded", &PlayerAttackAnimationsEvents::OnAttackEnded);
 }
 
 } // namespace turf

@@ -26,7 +26,6 @@
 #include "platform/services/JsonlAnalytics.h"
 #include "platform/store/SaveDirectory.h"
 #include "platform/store/SqliteStore.h"
-#include "platform/store/StoreDump.h"
 #include "platform/tween/RegisterTween.h"
 #include "platform/ui/UiModule.h"
 
@@ -52,7 +51,8 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
     runtime_ = std::make_unique<Runtime>(*store_, *analytics_, *registry_, options_.seed);
     runtime_->setSceneManager(this);
     assets_ = std::make_unique<AssetLibrary>(options_.assetRoot);
-    templates_ = std::make_unique<TemplateLibrary>(options_.assetRoot + "/templates", *registry_, *assets_, *runtime_);
+    templates_ =
+        std::make_unique<TemplateLibrary>(options_.assetRoot + "/templates", *registry_, *assets_, *runtime_);
     setup_ = std::make_unique<SceneSetup>(*registry_);
 
     Screen& screen = runtime_->screen();
@@ -106,7 +106,9 @@ std::string Engine::scenePath(const std::string& nameOrPath) const {
     return options_.assetRoot + "/scenes/" + nameOrPath + ".json";
 }
 
-void Engine::loadScene(const std::string& nameOrPath) { pendingScene_ = nameOrPath; }
+void Engine::loadScene(const std::string& nameOrPath) {
+    pendingScene_ = nameOrPath;
+}
 
 void Engine::loadScene(int buildIndex) {
     const auto& scenes = buildScenes();
@@ -123,7 +125,9 @@ void Engine::reloadActiveScene() {
     }
 }
 
-std::string Engine::activeSceneName() const { return scene_ ? scene_->name() : std::string(); }
+std::string Engine::activeSceneName() const {
+    return scene_ ? scene_->name() : std::string();
+}
 
 int Engine::activeSceneBuildIndex() const {
     const auto& scenes = buildScenes();
@@ -178,10 +182,6 @@ void Engine::frame(float dt) {
 }
 
 int Engine::run() {
-    if (options_.dumpStore) {
-        dumpStore(*store_, std::cout);
-        return 0;
-    }
     try {
         loadScene(options_.scene.empty() ? std::string("Play") : options_.scene);
         switchToPendingScene();

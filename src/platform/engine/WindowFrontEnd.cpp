@@ -5,14 +5,14 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/window/Window.h"
 
 namespace turf {
 
 struct WindowFrontEnd::Impl {
-    Impl(Runtime& runtime, const EngineOptions& options)
-        : window(runtime.screen(), windowOptions(options)) {
+    Impl(Runtime& runtime, const EngineOptions& options) : window(runtime.screen(), windowOptions(options)) {
         renderer.addPass(ui);
     }
     static WindowOptions windowOptions(const EngineOptions& options) {
@@ -59,6 +59,8 @@ void WindowFrontEnd::draw(Scene& scene) {
     impl_->window.present();
 }
 
-void WindowFrontEnd::screenshotNextFrame(const std::string& path) { pendingShot_ = path; }
+void WindowFrontEnd::screenshotNextFrame(const std::string& path) {
+    pendingShot_ = path;
+}
 
 } // namespace turf

@@ -28,7 +28,8 @@ constexpr int kMaxAgents = 128;
 constexpr int kCorridorPolys = 250;
 // Polygons left on a cut route when the next stretch is planned.
 constexpr int kExtendAhead = 8;
-// An agent counts as arrived this close beyond its stopping distance.
+// Agents aim this far inside their stopping distance, so that they come to rest within
+// it (callers test "within reach" against the stopping distance itself).
 constexpr float kArrivalTolerance = 0.05f;
 // Below this, a re-sent target counts as the same one (agents re-send every frame).
 constexpr float kSameTarget = 1e-4f;
@@ -328,7 +329,7 @@ bool NavigationWorld::plan(NavMeshAgent& agent, const Vec3& target) {
     agent.hasPath_ = true;
     agent.arrived_ = false;
     agent.remaining_ = measureRemaining(agent);
-    if (!agent.truncated_ && agent.remaining_ <= agent.stoppingDistance + kArrivalTolerance) {
+    if (!agent.truncated_ && agent.remaining_ <= std::max(agent.stoppingDistance, kArrivalTolerance)) {
         agent.arrived_ = true;
         stand(agent);
     }
@@ -464,7 +465,8 @@ void NavigationWorld::prepare(NavMeshAgent& agent) {
     float maxSpeed = agent.speed;
     if (walking && !agent.truncated_) {
         // Brake so as to come to rest at the stopping distance.
-        const float left = std::max(agent.remaining_ - agent.stoppingDistance, 0.0f);
+        const float left =
+            std::max(agent.remaining_ - std::max(agent.stoppingDistance - kArrivalTolerance, 0.0f), 0.0f);
         const float braking = std::sqrt(2.0f * std::max(agent.acceleration, 0.0f) * left);
         maxSpeed = std::min(agent.speed, std::max(braking, kCreepSpeed));
         // The crowd slows agents within two radii of the route's end by itself; undo
@@ -489,7 +491,7 @@ void NavigationWorld::finish(NavMeshAgent& agent, float deltaTime) {
     if (agent.hasPath_) {
         agent.remaining_ = measureRemaining(agent);
         if (!agent.arrived_ && !agent.truncated_ && !agent.holding_ &&
-            agent.remaining_ <= agent.stoppingDistance + kArrivalTolerance) {
+            agent.remaining_ <= std::max(agent.stoppingDistance, kArrivalTolerance)) {
             agent.arrived_ = true;
             stand(agent);
         }

@@ -7,6 +7,26 @@
 namespace turf {
 
 namespace detail {
+Component* findComponent(const GameObject& object, bool inChildren, bool includeInactive,
+                         const std::function<bool(const Component*)>& match) {
+    if (inChildren && !includeInactive && !object.activeInHierarchy()) {
+        return nullptr;
+    }
+    for (const auto& c : object.components()) {
+        if (match(c.get())) {
+            return c.get();
+        }
+    }
+    if (inChildren) {
+        for (Transform* child : object.transform().children()) {
+            if (Component* found = findComponent(child->gameObject(), true, includeInactive, match)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 HandleId handleOfComponent(const Component* c) {
     return c != nullptr ? c->handle() : HandleId{};
 }

@@ -102,6 +102,9 @@ private:
 class Behaviour : public Component {};
 
 namespace detail {
+// The first component of `object` (or, depth-first, of its children) that `match` accepts.
+Component* findComponent(const GameObject& object, bool inChildren, bool includeInactive,
+                         const std::function<bool(const Component*)>& match);
 HandleId handleOfComponent(const Component* c);
 HandleId handleOfObject(const GameObject* o);
 
@@ -115,5 +118,15 @@ template <class T> HandleId handleOf(const T* target) {
     }
 }
 } // namespace detail
+
+template <class T> T* Component::getComponent() const {
+    return dynamic_cast<T*>(detail::findComponent(
+        *object_, false, true, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
+}
+template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
+    return dynamic_cast<T*>(detail::findComponent(*object_, true, includeInactive, [](const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
+    }));
+}
 
 } // namespace turf

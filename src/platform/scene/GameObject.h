@@ -130,11 +130,4 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T> T* Component::getComponent() const {
-    return object_->getComponent<T>();
-}
-template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
-    return object_->getComponentInChildren<T>(includeInactive);
-}
-
 } // namespace turf

@@ -27,7 +27,8 @@ TEST_F(HoodTest, TheRegistryListsHoodsInChildOrderAndDropsStoredOnes) {
     start(nineHoods());
     const auto& registry = game.component<HoodsController>("Hoods");
     EXPECT_EQ(registry.HoodsBehaviours().size(), 9u);
-    EXPECT_EQ(names(registry.UnCatchedHoods()), (std::vector<std::string>{"A", "C", "D", "F", "G", "H", "I"}));
+    EXPECT_EQ(names(registry.UnCatchedHoods()),
+              (std::vector<std::string>{"A", "C", "D", "F", "G", "H", "I"}));
     EXPECT_TRUE(registry.CanGetHood());
     EXPECT_EQ(text("Count"), "2/9");
     EXPECT_FALSE(game.object("Bar").activeSelf()) << "no capture has started yet";
@@ -50,7 +51,7 @@ TEST_F(HoodTest, TheHudShowsTheRunningPercentRoundedHalfToEven) {
     walkInto(0);
     // Quarter-second frames add up exactly; a frame of no time lets the HUD, which runs
     // before the hood in a frame, catch up without moving the counter.
-    const std::pair<int, const char*> cases[] = {{12, "38%"}, {8, "62%"}};  // 3 s, then 5 s
+    const std::pair<int, const char*> cases[] = {{12, "38%"}, {8, "62%"}}; // 3 s, then 5 s
     for (auto [quarterSeconds, shown] : cases) {
         game.frames(quarterSeconds, 0.25f);
         game.frame(0.0f);
@@ -69,7 +70,7 @@ TEST_F(HoodTest, CancellingHidesTheProgressAndReenteringShowsItWhereItStopped) {
     const std::string stoppedAt = text("Percent");
     const float fill = game.component<Image>("Bar").fillAmount();
     walkInto(0);
-    game.frame(0.0f);
+    game.frame(); // the HUD runs before the hood: this frame shows the value it stopped at
     EXPECT_TRUE(game.object("Percent").activeSelf());
     EXPECT_EQ(text("Percent"), stoppedAt);
     EXPECT_EQ(game.component<Image>("Bar").fillAmount(), fill);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/di/DiContainer.h"
+#include "platform/scene/Component.h"
+
+namespace turf {
+
+class PlayerMovement;
+
+// The scene's installer: registers the player's single instances with the container,
+// which is how the rest of the game reaches the player. A reference the scene leaves
+// empty registers nothing.
+class PlayerComponentsInstaller : public Behaviour, public Installer {
+public:
+    Ref<PlayerMovement> playerMovement;
+
+    void InstallBindings() override;
+};
+
+} // namespace turf

@@ -1,0 +1,60 @@
+#include "game/player/PlayerVoices.h"
+
+#include "game/economy/WeaponShopCell.h"
+#include "game/territory/HoodBehaviour.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace turf {
+
+void PlayerVoices::onCreate() {
+    _source = getComponent<AudioSource>();
+    if (AudioSource* source = _source.get()) {
+        source->setLoop(false);
+        source->setPlayOnAwake(false);
+    }
+    WeaponShopCell::OnWeaponBuyed.add(this, &PlayerVoices::OnWeaponBuyed);
+    HoodBehaviour::OnHoodCatched.add(this, &PlayerVoices::OnHoodCatched);
+}
+
+void PlayerVoices::onDestroy() {
+    WeaponShopCell::OnWeaponBuyed.remove(this, &PlayerVoices::OnWeaponBuyed);
+    HoodBehaviour::OnHoodCatched.remove(this, &PlayerVoices::OnHoodCatched);
+}
+
+void PlayerVoices::onStart() {
+    if (!store().hasKey("SpawnVoice")) {
+        PlayClip(spawnClip, afterSpawnClip);
+        store().setInt("SpawnVoice", 1);
+    }
+}
+
+void PlayerVoices::PlayClip(const std::shared_ptr<const AudioClip>& clip,
+                            std::shared_ptr<const AudioClip> anotherClip) {
+    AudioSource* source = _source.get();
+    if (source == nullptr || !clip) {
+        return;
+    }
+    source->playOneShot(clip);
+    if (anotherClip) {
+        after(clip->length(), [this, next = std::move(anotherClip)] { PlayClip(next, nullptr); });
+    }
+}
+
+void PlayerVoices::PlayOnce(const char* key, const std::shared_ptr<const AudioClip>& clip) {
+    if (!store().hasKey(key)) {
+        PlayClip(clip, nullptr);
+        store().setInt(key, 1);
+    }
+}
+
+void PlayerVoices::OnHoodCatched(HoodBehaviour*) {
+    PlayOnce("FirstHoodCatch", firstHoodCatchClip);
+}
+void PlayerVoices::OnWeaponBuyed() {
+    PlayOnce("FirstWeaponBuy", weaponBuyClip);
+}
+
+} // namespace turf

@@ -1,0 +1,158 @@
+#include "platform/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputError.h"
+
+namespace turf {
+
+namespace {
+
+// Summed float frame times drift from the decimal times written in files.
+constexpr double kTimeTolerance = 1e-6;
+
+bool isBlank(const std::string& line) {
+    for (char c : line) {
+        if (c == '#') {
+            return true;
+        }
+        if (c != ' ' && c != '\t' && c != '\r') {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+ScriptedInput ScriptedInput::loadFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        throw ScriptedInputError(path, 0, "cannot open the file");
+    }
+    return parse(in, path);
+}
+
+ScriptedInput ScriptedInput::parse(std::istream& in, const std::string& name) {
+    ScriptedInput script;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (isBlank(line)) {
+            continue;
+        }
+        script.queue(parseLine(line, name, number));
+    }
+    return script;
+}
+
+InputEvent ScriptedInput::parseLine(const std::string& line, const std::string& name, int lineNumber) {
+    const auto fail = [&](const std::string& message) { return ScriptedInputError(name, lineNumber, message); };
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(line);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw fail(std::string("not valid JSON (") + e.what() + ")");
+    }
+    if (!j.is_object()) {
+        throw fail("expected a JSON object");
+    }
+    InputEvent event;
+    const auto t = j.find("t");
+    if (t == j.end() || !t->is_number() || t->get<double>() < 0) {
+        throw fail("\"t\" must be a time in seconds, 0 or more");
+    }
+    event.time = t->get<double>();
+    const auto kind = j.find("kind");
+    if (kind == j.end() || !kind->is_string()) {
+        throw fail("\"kind\" is missing");
+    }
+    const std::string k = kind->get<std::string>();
+    bool pointer = true;
+    if (k == "pointer-down") {
+        event.kind = InputEvent::Kind::PointerDown;
+    } else if (k == "pointer-move") {
+        event.kind = InputEvent::Kind::PointerMove;
+    } else if (k == "pointer-up") {
+        event.kind = InputEvent::Kind::PointerUp;
+    } else if (k == "key-down" || k == "key-up") {
+        event.kind = k == "key-down" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        pointer = false;
+    } else {
+        throw fail("unknown kind '" + k +
+                   "' (expected pointer-down, pointer-move, pointer-up, key-down or key-up)");
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& field = it.key();
+        const bool known = field == "t" || field == "kind" ||
+                           (pointer ? (field == "id" || field == "x" || field == "y") : field == "key");
+        if (!known) {
+            throw fail("unexpected field '" + field + "' for kind '" + k + "'");
+        }
+    }
+    if (pointer) {
+        if (const auto id = j.find("id"); id != j.end()) {
+            if (!id->is_number_integer()) {
+                throw fail("\"id\" must be an integer pointer id");
+            }
+            event.pointerId = id->get<int>();
+        }
+        for (const char* axis : {"x", "y"}) {
+            const auto v = j.find(axis);
+            if (v == j.end() || !v->is_number()) {
+                throw fail(std::string("\"") + axis + "\" must be a number of pixels");
+            }
+            (axis[0] == 'x' ? event.x : event.y) = v->get<float>();
+        }
+    } else {
+        const auto key = j.find("key");
+        if (key == j.end() || !key->is_string() || key->get<std::string>().empty()) {
+            throw fail("\"key\" must be a key name such as \"W\" or \"Space\"");
+        }
+        event.key = key->get<std::string>();
+    }
+    return event;
+}
+
+void ScriptedInput::queue(const InputEvent& event) {
+    const auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
+                                     [](double time, const InputEvent& e) { return time < e.time; });
+    events_.insert(at, event);
+}
+
+void ScriptedInput::pointerDown(double time, int pointerId, float x, float y) {
+    queue({InputEvent::Kind::PointerDown, time, pointerId, x, y, {}});
+}
+
+void ScriptedInput::pointerMove(double time, int pointerId, float x, float y) {
+    queue({InputEvent::Kind::PointerMove, time, pointerId, x, y, {}});
+}
+
+void ScriptedInput::pointerUp(double time, int pointerId, float x, float y) {
+    queue({InputEvent::Kind::PointerUp, time, pointerId, x, y, {}});
+}
+
+void ScriptedInput::keyDown(double time, const std::string& key) {
+    queue({InputEvent::Kind::KeyDown, time, 0, 0, 0, key});
+}
+
+void ScriptedInput::keyUp(double time, const std::string& key) {
+    queue({InputEvent::Kind::KeyUp, time, 0, 0, 0, key});
+}
+
+int ScriptedInput::pump(double gameTime, Input& input) {
+    int pushed = 0;
+    while (!events_.empty() && events_.front().time <= gameTime + kTimeTolerance) {
+        input.push(events_.front());
+        events_.pop_front();
+        ++pushed;
+    }
+    return pushed;
+}
+
+} // namespace turf

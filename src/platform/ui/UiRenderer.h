@@ -1,0 +1,34 @@
+#pragma once
+// Draws the canvases of a scene over the 3D picture (OpenGL 3.3 core). The window adds
+// it to its render passes; it is only called with a current GL context. GPU objects
+// are made on the first draw, sprite textures when a sprite is first drawn (and
+// dropped once the sprite is gone), glyph pages when glyphs are added to them.
+
+#include <memory>
+
+#include "platform/render/RenderPass.h"
+#include "platform/ui/GlyphAtlas.h"
+
+namespace turf {
+
+class UiRenderer final : public RenderPass {
+public:
+    UiRenderer();
+    ~UiRenderer() override;
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Lays out in the runtime's screen size and maps that onto the drawable's pixels.
+    void draw(Scene& scene, int screenWidth, int screenHeight) override;
+    // Deletes the GPU objects; call with the context current before it goes away. The
+    // destructor leaves them to the context.
+    void releaseGpuResources();
+
+private:
+    struct Gpu;
+    std::unique_ptr<Gpu> gpu_;
+    bool gpuFailed_ = false; // the shaders did not build: draw nothing, say it once
+    GlyphAtlas atlas_;
+};
+
+} // namespace turf

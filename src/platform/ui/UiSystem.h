@@ -1,0 +1,53 @@
+#pragma once
+// The UI of one scene: routes the frame's pointer actions to the pointer handlers
+// (buttons, joysticks, touch areas) under them. The frame function calls it in its
+// input step, right after Input::beginFrame():
+//   UiSystem::of(scene).processInput(input);
+
+#include <map>
+#include <span>
+
+#include "platform/input/PointerAction.h"
+#include "platform/math/MathUtil.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneSystem.h"
+
+namespace turf {
+
+class Component;
+class GameObject;
+class Graphic;
+class Input;
+class Scene;
+
+class UiSystem final : public SceneSystem {
+public:
+    explicit UiSystem(Scene& scene) : scene_(&scene) {}
+
+    // The scene's UI system; a scene set up without registerUi gets one on first use.
+    static UiSystem& of(Scene& scene);
+    static UiSystem& of(const Component& component);
+
+    // This frame's pointer actions of the input, in order.
+    void processInput(const Input& input);
+    void dispatch(std::span<const PointerAction> actions);
+
+    // The topmost raycast-target graphic under a screen point (pixels, bottom left).
+    Graphic* raycast(Vec2 screenPoint) const;
+    // The object whose handlers took the press of this pointer; null when none did.
+    GameObject* pressTarget(int pointerId) const;
+    // Forgets every press without telling the handlers.
+    void cancelAll() { presses_.clear(); }
+
+private:
+    struct Press {
+        Ref<GameObject> target;
+        Vec2 pressPosition{0.0f};
+        Vec2 lastPosition{0.0f};
+    };
+
+    Scene* scene_;
+    std::map<int, Press> presses_;
+};
+
+} // namespace turf

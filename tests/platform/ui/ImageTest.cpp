@@ -1,0 +1,100 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "UiTestWorld.h"
+#include "platform/ui/GlyphAtlas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiMeshBuilder.h"
+
+namespace turf {
+namespace {
+
+TEST(ImageFill, FillAmountIsClampedWhenSet) {
+    const std::pair<float, float> cases[] = {
+        {-0.5f, 0.0f}, {0.0f, 0.0f}, {0.625f, 0.625f}, {1.0f, 1.0f}, {1.7f, 1.0f},
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+    };
+    Image image;
+    for (const auto& [set, expected] : cases) {
+        image.setFillAmount(set);
+        EXPECT_EQ(image.fillAmount(), expected) << set;
+    }
+}
+
+TEST(ImageFill, ASceneFillAmountIsClampedToo) {
+    test::UiTestWorld ui;
+    ui.load(R"({"objects": [{"name": "Bar", "components": [{"type": "Image", "fillAmount": 2.5}]}]})");
+    EXPECT_EQ(ui.get<Image>("Bar").fillAmount(), 1.0f);
+}
+
+// Geometry of a 400×100 filled bar centred on a 1920×1080 screen (x 760–1160, y 490–590).
+class FilledGeometry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui.load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Bar", "components": [{"type": "RectTransform", "sizeDelta": [400, 100]},
+                                           {"type": "Image", "imageType": "filled"}]}]}]})");
+    }
+    Image& bar() { return ui.get<Image>("Bar"); }
+    UiMesh mesh() { return UiMeshBuilder(atlas).build(*ui.world.scene); }
+    static UiRect bounds(const UiMesh& m) {
+        Vec2 lo(1e9f), hi(-1e9f);
+        for (const UiVertex& v : m.vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    static float area(const UiMesh& m) {
+        float total = 0;
+        for (std::size_t i = 0; i + 2 < m.vertices.size(); i += 3) {
+            const Vec2 a = m.vertices[i].position, b = m.vertices[i + 1].position, c = m.vertices[i + 2].position;
+            total += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+        }
+        return total;
+    }
+
+    test::UiTestWorld ui;
+    GlyphAtlas atlas;
+};
+
+TEST_F(FilledGeometry, LinearFillsGrowFromTheirOrigin) {
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        UiRect expected;
+    };
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, 0, {760, 490, 100, 100}},
+        {Image::FillMethod::Horizontal, 1, {1060, 490, 100, 100}},
+        {Image::FillMethod::Vertical, 0, {760, 490, 400, 25}},
+        {Image::FillMethod::Vertical, 1, {760, 565, 400, 25}},
+    };
+    bar().setFillAmount(0.25f);
+    for (const Case& c : cases) {
+        bar().setFillMethod(c.method);
+        bar().setFillOrigin(c.origin);
+        EXPECT_EQ(bounds(mesh()), c.expected) << static_cast<int>(c.method) << " origin " << c.origin;
+    }
+    bar().setFillAmount(0.0f);
+    EXPECT_TRUE(mesh().vertices.empty());
+}
+
+TEST_F(FilledGeometry, RadialFillSweepsClockwiseFromTheBottomAndKeepsTheCorners) {
+    bar().setFillMethod(Image::FillMethod::Radial);
+    bar().setFillAmount(0.5f);
+    const UiMesh half = mesh();
+    EXPECT_NEAR(area(half), 400.0f * 100.0f / 2.0f, 1.0f);
+    EXPECT_EQ(bounds(half), (UiRect{760, 490, 200, 100})) << "the left half, bottom → left → top";
+
+    bar().setFillAmount(1.0f);
+    EXPECT_NEAR(area(mesh()), 400.0f * 100.0f, 1.0f);
+    // An eighth of the turn reaches the bottom edge 50 left of the centre: a 50×50 half square.
+    bar().setFillAmount(0.125f);
+    EXPECT_NEAR(area(mesh()), 50.0f * 50.0f / 2.0f, 1.0f);
+}
+
+} // namespace
+} // namespace turf

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/FightTest.json: one hood whose enemies spawn behind a see-through
+fence and must walk around it to reach a stand-in target that fights back."""
+import json
+import pathlib
+
+DEFAULT, OBSTACLE, FENCE, ENEMY, ALLY, PLAYER, ZONE = 0, 3, 4, 6, 7, 8, 9
+
+
+def box(name, position, size, layer, color):
+    return {"name": name, "position": position, "layer": layer,
+            "components": [{"type": "BoxCollider", "size": size},
+                           {"type": "MeshRenderer", "mesh": "box", "color": color}],
+            "scale": [1, 1, 1]}
+
+
+def scene():
+    fence = box("Fence", [0, 1, 4], [20, 2, 0.3], FENCE, "#8899aa")
+    ground = {"name": "Ground", "position": [0, -0.5, 0], "layer": DEFAULT,
+              "components": [{"type": "BoxCollider", "size": [60, 1, 60]}]}
+    spawns = [{"name": f"Spawn{i}", "position": [x, 0, 10]} for i, x in enumerate([-3, 0, 3])]
+    arena = {
+        "id": "Arena", "name": "Arena", "layer": ZONE,
+        "components": [
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [40, 4, 40]},
+            {"type": "HoodBehaviour", "spawnPointParent": "@ArenaSpawns", "behaviour": "Enemy",
+             "startEnemiesCount": 2, "enemiesCount": 4, "HoodCatchDuration": 600,
+             "onHoodNotCatchedEffect": None, "onHoodCatchedEffect": None},
+            {"type": "HoodCatchStart"},
+            {"type": "Waypoint"},
+        ],
+        "children": [{"id": "ArenaSpawns", "name": "SpawnPoints", "children": spawns}],
+    }
+    target = {
+        "name": "Target", "tag": "Player", "layer": PLAYER, "position": [0, 0, -25],
+        "components": [
+            {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8},
+            {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+            {"type": "PlayerMovement"},
+            {"type": "Health", "startHealth": 1000},
+            {"type": "TargetDummy", "reach": 2.2, "damage": 25, "strikeInterval": 1, "enemyMask": [ENEMY]},
+            {"type": "DelayedMover", "delay": 1, "destination": [0, 0, -2]},
+        ],
+    }
+    return {
+        "name": "FightTest",
+        "settings": {"physics": {"gravity": [0, -9.81, 0]},
+                     "navigation": {"agentRadius": 0.35, "agentHeight": 1.8, "agentMaxClimb": 0.4}},
+        "objects": [
+            ground, fence,
+            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 22, -22], "rotation": [45, 0, 0],
+             "components": [{"type": "Camera"}]},
+            {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light"}]},
+            target,
+            {"name": "Hoods", "components": [{"type": "HoodsController"}], "children": [arena]},
+            {"name": "Economy", "components": [{"type": "CatchedHoodsPayout"}, {"type": "TimeEvents"}]},
+        ],
+    }
+
+
+def main():
+    path = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "FightTest.json"
+    path.write_text(json.dumps(scene(), indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
