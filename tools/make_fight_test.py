@@ -15,10 +15,10 @@ def box(name, position, size, layer, color):
 
 
 def scene():
-    fence = box("Fence", [0, 1, 4], [20, 2, 0.3], FENCE, "#8899aa")
+    fence = box("Fence", [0, 1, -4], [20, 2, 0.3], FENCE, "#8899aa")
     ground = {"name": "Ground", "position": [0, -0.5, 0], "layer": DEFAULT,
               "components": [{"type": "BoxCollider", "size": [60, 1, 60]}]}
-    spawns = [{"name": f"Spawn{i}", "position": [x, 0, 10]} for i, x in enumerate([-3, 0, 3])]
+    spawns = [{"name": f"Spawn{i}", "position": [x, 0, -10]} for i, x in enumerate([-3, 0, 3])]
     arena = {
         "id": "Arena", "name": "Arena", "layer": ZONE,
         "components": [
@@ -32,14 +32,14 @@ def scene():
         "children": [{"id": "ArenaSpawns", "name": "SpawnPoints", "children": spawns}],
     }
     target = {
-        "name": "Target", "tag": "Player", "layer": PLAYER, "position": [0, 0, -25],
+        "name": "Target", "tag": "Player", "layer": PLAYER, "position": [0, 0, 25],
         "components": [
             {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8},
             {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
             {"type": "PlayerMovement"},
             {"type": "Health", "startHealth": 1000},
             {"type": "TargetDummy", "reach": 2.2, "damage": 25, "strikeInterval": 1, "enemyMask": [ENEMY]},
-            {"type": "DelayedMover", "delay": 1, "destination": [0, 0, -2]},
+            {"type": "DelayedMover", "delay": 1, "destination": [0, 0, 2]},
         ],
     }
     return {

@@ -117,7 +117,7 @@ sfx() {
     local items=() post=()
     while (($#)) && [[ $1 != -- ]]; do items+=("$1"); shift; done
     [[ ${1:-} == -- ]] && { shift; post=("$@"); }
-    mixw "$TMP/sfx.wav" "${items[@]}" -- ${post[@]+"${post[@]}"} \
+    mixw "$TMP/sfx.wav" "${items[@]}" -- ${post[@]+"${post[@]}"} highpass 25 \
         pad 0 "$len" trim 0 "$len" fade t 0 "$len" 0.012
     finish "$TMP/sfx.wav" "$name" "$peak"
 }
@@ -347,7 +347,7 @@ items=()
 t=0
 for n in E5 G#5 B5 E6; do
     f=$(hz "$n")
-    gen "$TMP/heal_$n.wav" synth 0.5 sine "$f" synth sine mix "$(calc "$f * 2.001")" fade l 0.005 0.9 0.9 trim 0 0.5
+    gen "$TMP/heal_$n.wav" synth 0.5 sine "$f" synth sine mix "$(calc "$f * 2.001")" fade l 0.012 0.9 0.9 trim 0 0.5
     items+=("0.6 $TMP/heal_$n.wav $t")
     t=$(calc "$t + 0.065")
 done
@@ -396,11 +396,13 @@ RANDOM=4242
 drops=()
 total=0
 while awk -v t="$total" 'BEGIN { exit !(t < 4.6) }'; do
-    gap=$(calc "0.005 + $((RANDOM % 80)) / 1000")
+    # Draw the random numbers here: a $(...) subshell would reseed RANDOM.
+    r_gap=$((RANDOM % 80)) r_band=$((2500 + RANDOM % 4000)) r_vol=$((RANDOM % 80))
+    gap=$(calc "0.005 + $r_gap / 1000")
     S -r "$RATE" -c 1 -n "${TF[@]}" "$TMP/r_gap_${#drops[@]}.wav" trim 0 "$gap"
     drops+=("$TMP/r_gap_${#drops[@]}.wav")
-    noise white 0.012 "$TMP/r_drop_${#drops[@]}.wav" band $((2500 + RANDOM % 4000)) 1500 \
-        fade l 0 0.012 0.012 vol "$(calc "0.2 + $((RANDOM % 80)) / 100")"
+    noise white 0.012 "$TMP/r_drop_${#drops[@]}.wav" band "$r_band" 1500 \
+        fade l 0 0.012 0.012 vol "$(calc "0.2 + $r_vol / 100")"
     drops+=("$TMP/r_drop_${#drops[@]}.wav")
     total=$(calc "$total + $gap + 0.012")
 done
@@ -415,7 +417,7 @@ gen "$TMP/e_tone.wav" synth 3 square 30 0 0 18 synth sawtooth mix 60 synth sine 
     lowpass 450 lowpass 900 tremolo 15 40 overdrive 10 trim 1 1
 noise brown 1.3 "$TMP/e_noise.wav" lowpass 350 tremolo 30 60
 xloop "$TMP/e_noise.wav" "$TMP/e_nloop.wav" 1 0.25
-mixw "$TMP/engine.wav" "1 $TMP/e_tone.wav" "0.6 $TMP/e_nloop.wav"
+mixw "$TMP/engine.wav" "1 $TMP/e_tone.wav" "0.6 $TMP/e_nloop.wav" -- highpass 20
 finish "$TMP/engine.wav" engine_loop.wav -3
 
 # --- tire screech: two wavering squeal tones and a hissy band of noise.
@@ -433,12 +435,12 @@ done
 [[ -n $VOICE ]] || { echo "error: espeak-ng has no English voice" >&2; exit 1; }
 
 voice() { # voice NAME TEXT
-    espeak-ng -v "$VOICE" -p 30 -s 150 -g 2 -w "$TMP/v_raw.wav" "$2"
+    espeak-ng -v "$VOICE" -p 30 -s 180 -g 0 -w "$TMP/v_raw.wav" "$2"
     S "$TMP/v_raw.wav" "${TF[@]}" "$TMP/v.wav" \
         silence 1 0.02 -45d reverse silence 1 0.02 -45d reverse \
-        pitch -150 highpass 80 lowpass 7000 bass +4 180 overdrive 2 \
+        pitch -150 highpass 80 lowpass 5500 bass +4 180 overdrive 2 \
         compand 0.01,0.15 6:-70,-70,-40,-28,-20,-12,0,-6 0 -70 0.01 \
-        pad 0.05 0.3 reverb 18 50 35
+        pad 0.03 0.25 reverb 18 50 35
     finish "$TMP/v.wav" "$1.wav" -1
 }
 voice voice_spawn "This city is ours now. Let's take it back, block by block."

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/combat/Health.h"
+#include "game/npc/EnemyBehaviour.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,12 +17,18 @@ void TargetDummy::onCreate() {
     if (Health* h = _health.get()) {
         h->OnDamageTaken().add(this, &TargetDummy::OnDamageTaken);
     }
+    EnemyBehaviour::OnEnemyDeath.add(this, &TargetDummy::OnEnemyDeath);
+}
+
+void TargetDummy::OnEnemyDeath() {
+    log::info("an enemy's body starts to vanish at " + std::to_string(time().time()) + " s");
 }
 
 void TargetDummy::onDestroy() {
     if (Health* h = _health.get()) {
         h->OnDamageTaken().remove(this, &TargetDummy::OnDamageTaken);
     }
+    EnemyBehaviour::OnEnemyDeath.remove(this, &TargetDummy::OnEnemyDeath);
 }
 
 void TargetDummy::OnDamageTaken() {
@@ -57,8 +64,9 @@ void TargetDummy::Strike() {
         }
     }
     if (nearest != nullptr) {
-        log::info("target strikes " + nearest->gameObject().name());
         nearest->TakeDamage(damage);
+        log::info("target strikes an enemy: " + std::to_string(nearest->CurrentHealth()) +
+                  " hit points left" + (nearest->IsDead() ? ", it falls" : ""));
     }
 }
 

@@ -22,6 +22,7 @@ public:
 
 private:
     void OnDamageTaken();
+    void OnEnemyDeath();
     void Strike();
 
     Ref<Health> _health;

@@ -5,4 +5,4 @@
 namespace turf {
 // Components that only the test scenes use.
 void registerTestScenes(Registration& r);
-}
+} // namespace turf
