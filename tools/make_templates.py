@@ -27,7 +27,7 @@ def enemy():
         "components": [
             {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8},
             {"type": "NavMeshAgent", "radius": 0.35, "height": 1.8, "acceleration": 20, "angularSpeed": 360},
-            {"type": "FieldOfView", "radius": 25, "angle": 160, "targetMask": [ALLY, PLAYER],
+            {"type": "FieldOfView", "radius": 25, "angle": 270, "targetMask": [ALLY, PLAYER],
              "obstructionMask": [OBSTACLE]},
             {"type": "Health", "startHealth": 50},
             {"type": "Bots_Attack", "minDamage": 5, "maxDamage": 10, "attackTimeDelay": 1.5,

@@ -1,7 +1,8 @@
 #include "platform/input/Input.h"
 
-#include <algorithm>
 #include <cctype>
+
+#include <algorithm>
 
 #include "platform/scene/Screen.h"
 

@@ -8,7 +8,8 @@ namespace turf {
 
 void registerInput(Registration& r) {
     r.registry.add<Joystick>("Joystick")
-        .property<Ref<RectTransform>>("handle", [](Joystick& j, const Ref<RectTransform>& h) { j.setHandle(h); })
+        .property<Ref<RectTransform>>("handle",
+                                      [](Joystick& j, const Ref<RectTransform>& h) { j.setHandle(h); })
         .property<float>("handleRange", [](Joystick& j, const float& v) { j.setHandleRange(v); })
         .property<float>("deadZone", [](Joystick& j, const float& v) { j.setDeadZone(v); });
 }

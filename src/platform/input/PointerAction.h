@@ -10,7 +10,7 @@ struct PointerAction {
     enum class Kind { Down, Move, Up };
     Kind kind = Kind::Down;
     int pointerId = 0; // 0 and up: touches; -1: the mouse
-    Vec2 position{0}; // pixels, origin at the bottom left of the screen
+    Vec2 position{0};  // pixels, origin at the bottom left of the screen
 };
 
 } // namespace turf

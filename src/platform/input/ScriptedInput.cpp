@@ -1,8 +1,8 @@
 #include "platform/input/ScriptedInput.h"
 
-#include <algorithm>
 #include <fstream>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/input/Input.h"
@@ -52,7 +52,9 @@ ScriptedInput ScriptedInput::parse(std::istream& in, const std::string& name) {
 }
 
 InputEvent ScriptedInput::parseLine(const std::string& line, const std::string& name, int lineNumber) {
-    const auto fail = [&](const std::string& message) { return ScriptedInputError(name, lineNumber, message); };
+    const auto fail = [&](const std::string& message) {
+        return ScriptedInputError(name, lineNumber, message);
+    };
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(line);

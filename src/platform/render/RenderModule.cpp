@@ -6,6 +6,7 @@
 #include "platform/di/SceneSetup.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
+#include "platform/render/FollowPosition.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -142,6 +143,9 @@ void registerComponents(ComponentRegistry& registry) {
         .field("minVertexDistance", &TrailEmitter::minVertexDistance)
         .field("alignment", &TrailEmitter::alignment);
 
+    registry.add<FollowPosition>("FollowPosition")
+        .field("target", &FollowPosition::target)
+        .field("offset", &FollowPosition::offset);
     registry.add<CameraRig>("CameraRig")
         .property<Ref<Transform>>("follow", [](CameraRig& r, const Ref<Transform>& t) { r.setFollow(t); })
         .property<Ref<Transform>>("lookAt", [](CameraRig& r, const Ref<Transform>& t) { r.setLookAt(t); })

@@ -19,7 +19,8 @@ Color Button::currentTint() const {
 }
 
 bool Button::isOver(const GameObject* object) const {
-    for (const Transform* t = object != nullptr ? &object->transform() : nullptr; t != nullptr; t = t->parent()) {
+    for (const Transform* t = object != nullptr ? &object->transform() : nullptr; t != nullptr;
+         t = t->parent()) {
         if (t == &transform()) {
             return true;
         }

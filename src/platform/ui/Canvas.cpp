@@ -19,7 +19,8 @@ UiPlacement Canvas::screenPlacement(const Screen& screen, Vec2 referenceResoluti
 
 float Canvas::scaleFactor() const {
     const Screen& screen = runtime().screen();
-    return referenceResolution_.y > 0.0f ? static_cast<float>(screen.height()) / referenceResolution_.y : 0.0f;
+    return referenceResolution_.y > 0.0f ? static_cast<float>(screen.height()) / referenceResolution_.y
+                                         : 0.0f;
 }
 
 Vec2 Canvas::size() const {

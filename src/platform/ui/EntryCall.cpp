@@ -61,8 +61,8 @@ codec::Apply<EntryCall> FieldCodec<EntryCall>::parse(const nlohmann::json& v, Pa
         target(out.target, ic);
         if (!hasEntry(*out.target.get(), method)) {
             throw SceneLoadError(file, object, field,
-                                 "object '" + out.target->name() + "' has no component with the entry point '" +
-                                     method + "'");
+                                 "object '" + out.target->name() +
+                                     "' has no component with the entry point '" + method + "'");
         }
         out.method = method;
         out.argument = argument;

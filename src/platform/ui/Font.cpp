@@ -1,9 +1,9 @@
 #include "platform/ui/Font.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
+#include <algorithm>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -88,7 +88,8 @@ Font::LineMetrics Font::lineMetrics(int pixelSize) {
 
 Font::GlyphMetrics Font::glyph(char32_t codepoint, int pixelSize) {
     pixelSize = std::max(1, pixelSize);
-    const std::uint64_t key = (static_cast<std::uint64_t>(codepoint) << 20) | static_cast<std::uint64_t>(pixelSize);
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(codepoint) << 20) | static_cast<std::uint64_t>(pixelSize);
     if (auto it = impl_->glyphs.find(key); it != impl_->glyphs.end()) {
         return it->second;
     }
@@ -128,8 +129,8 @@ Font::Bitmap Font::render(unsigned glyphIndex, int pixelSize) {
     out.top = slot->bitmap_top;
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
     for (int row = 0; row < out.height; ++row) {
-        const unsigned char* src = b.pitch >= 0 ? b.buffer + row * b.pitch
-                                                : b.buffer + (out.height - 1 - row) * -b.pitch;
+        const unsigned char* src =
+            b.pitch >= 0 ? b.buffer + row * b.pitch : b.buffer + (out.height - 1 - row) * -b.pitch;
         std::copy(src, src + out.width, out.pixels.begin() + static_cast<std::ptrdiff_t>(row) * out.width);
     }
     return out;

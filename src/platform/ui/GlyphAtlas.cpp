@@ -1,7 +1,8 @@
 #include "platform/ui/GlyphAtlas.h"
 
-#include <algorithm>
 #include <functional>
+
+#include <algorithm>
 
 #include "platform/ui/Font.h"
 
@@ -25,7 +26,8 @@ void GlyphAtlas::place(Entry& entry, int width, int height) {
         shelfHeight_ = 0;
     }
     if (pages_.empty() || shelfY_ + h > kPageSize) {
-        pages_.push_back(Page{std::vector<std::uint8_t>(static_cast<std::size_t>(kPageSize) * kPageSize, 0), 0});
+        pages_.push_back(
+            Page{std::vector<std::uint8_t>(static_cast<std::size_t>(kPageSize) * kPageSize, 0), 0});
         shelfX_ = shelfY_ = shelfHeight_ = 0;
     }
     entry.page = static_cast<int>(pages_.size()) - 1;

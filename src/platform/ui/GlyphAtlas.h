@@ -16,7 +16,7 @@ public:
     static constexpr int kPageSize = 1024;
 
     struct Entry {
-        int page = -1; // -1: nothing to draw (spaces)
+        int page = -1;                           // -1: nothing to draw (spaces)
         int x = 0, y = 0, width = 0, height = 0; // in the page, y from the top row
         int left = 0, top = 0;                   // bitmap offset from the pen on the baseline
     };

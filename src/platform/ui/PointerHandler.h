@@ -11,10 +11,10 @@ namespace turf {
 class GameObject;
 
 struct PointerEvent {
-    int pointerId = 0;       // 0 and up: touches; -1: the mouse
-    Vec2 position{0.0f};     // pixels, origin at the bottom left of the screen
+    int pointerId = 0;   // 0 and up: touches; -1: the mouse
+    Vec2 position{0.0f}; // pixels, origin at the bottom left of the screen
     Vec2 pressPosition{0.0f};
-    Vec2 delta{0.0f};        // since the previous event of this pointer
+    Vec2 delta{0.0f};           // since the previous event of this pointer
     GameObject* over = nullptr; // topmost raycast target's object under the pointer now
 };
 

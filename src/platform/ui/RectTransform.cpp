@@ -36,14 +36,15 @@ RectTransform::Layout RectTransform::fillParent() {
     return l;
 }
 
-UiPlacement RectTransform::place(const Layout& layout, const Transform& transform, const UiPlacement& parent) {
+UiPlacement RectTransform::place(const Layout& layout, const Transform& transform,
+                                 const UiPlacement& parent) {
     const Anchoring a = anchor(layout, parent);
     const Quat& q = transform.localRotation();
     const Vec3 s = transform.localScale();
     const Vec3 xAxis = q * Vec3(s.x, 0.0f, 0.0f);
     const Vec3 yAxis = q * Vec3(0.0f, s.y, 0.0f);
-    const glm::mat3 local(xAxis.x, xAxis.y, 0.0f, yAxis.x, yAxis.y, 0.0f, a.pivotPosition.x, a.pivotPosition.y,
-                          1.0f);
+    const glm::mat3 local(xAxis.x, xAxis.y, 0.0f, yAxis.x, yAxis.y, 0.0f, a.pivotPosition.x,
+                          a.pivotPosition.y, 1.0f);
     UiPlacement p;
     p.toScreen = parent.toScreen * local;
     p.min = -layout.pivot * a.size;
@@ -66,7 +67,8 @@ UiPlacement RectTransform::placementOf(const GameObject& object) {
 
 UiPlacement RectTransform::parentPlacement() const {
     const Transform* parent = transform().parent();
-    return parent != nullptr ? placementOf(parent->gameObject()) : Canvas::screenPlacement(runtime().screen());
+    return parent != nullptr ? placementOf(parent->gameObject())
+                             : Canvas::screenPlacement(runtime().screen());
 }
 
 UiPlacement RectTransform::placement() const {

@@ -51,7 +51,7 @@ std::shared_ptr<const Sprite> loadPng(const std::string& path) {
         throw std::runtime_error(path + ": " + message);
     }
     return std::make_shared<Sprite>(static_cast<int>(image.width), static_cast<int>(image.height),
-                                          std::move(pixels));
+                                    std::move(pixels));
 }
 
 Color parseColor(const nlohmann::json& v, const std::string& path) {
@@ -126,7 +126,8 @@ Sprite::Sprite(int width, int height, std::vector<std::uint8_t> rgbaBottomUp)
 
 std::shared_ptr<const Sprite> Sprite::solid(const Color& color, Vec2 size) {
     auto sprite = std::make_shared<Sprite>(
-        1, 1, std::vector<std::uint8_t>{channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
+        1, 1,
+        std::vector<std::uint8_t>{channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
     sprite->size_ = size;
     return sprite;
 }

@@ -64,7 +64,8 @@ TextLayout TextLayout::build(Font& font, std::string_view utf8, const Options& o
     const std::u32string text = utf8::decode(utf8);
     std::vector<Item> paragraph;
     const auto flush = [&] {
-        for (const auto& [b, e] : breakLines(paragraph, options.box.x, options.wrap && options.box.x > 0.0f)) {
+        for (const auto& [b, e] :
+             breakLines(paragraph, options.box.x, options.wrap && options.box.x > 0.0f)) {
             Line line;
             line.items.assign(paragraph.begin() + static_cast<std::ptrdiff_t>(b),
                               paragraph.begin() + static_cast<std::ptrdiff_t>(e));
@@ -98,7 +99,8 @@ TextLayout TextLayout::build(Font& font, std::string_view utf8, const Options& o
     flush();
 
     out.lineCount_ = static_cast<int>(lines.size());
-    const float blockHeight = metrics.ascender - metrics.descender + lineStep * static_cast<float>(lines.size() - 1);
+    const float blockHeight =
+        metrics.ascender - metrics.descender + lineStep * static_cast<float>(lines.size() - 1);
     float firstBaseline = 0;
     switch (options.alignment) {
     case TextAlignment::UpperLeft:
@@ -120,7 +122,9 @@ TextLayout TextLayout::build(Font& font, std::string_view utf8, const Options& o
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
         out.width_ = std::max(out.width_, line.width);
-        float x = column == 0 ? 0.0f : column == 1 ? (options.box.x - line.width) * 0.5f : options.box.x - line.width;
+        float x = column == 0   ? 0.0f
+                  : column == 1 ? (options.box.x - line.width) * 0.5f
+                                : options.box.x - line.width;
         const float baseline = firstBaseline - lineStep * static_cast<float>(l);
         for (std::size_t i = 0; i < line.items.size(); ++i) {
             const Item& it = line.items[i];

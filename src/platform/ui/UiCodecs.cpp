@@ -25,7 +25,8 @@ codec::Apply<Image::Type> FieldCodec<Image::Type>::parse(const nlohmann::json& v
     ctx.fail("unknown image type '" + s + "' (expected " + kExpected + ")");
 }
 
-codec::Apply<Image::FillMethod> FieldCodec<Image::FillMethod>::parse(const nlohmann::json& v, ParseContext& ctx) {
+codec::Apply<Image::FillMethod> FieldCodec<Image::FillMethod>::parse(const nlohmann::json& v,
+                                                                     ParseContext& ctx) {
     constexpr const char* kExpected = "\"horizontal\", \"vertical\", \"radial\"";
     const std::string s = name(v, ctx, kExpected);
     if (s == "horizontal") {
@@ -41,9 +42,10 @@ codec::Apply<Image::FillMethod> FieldCodec<Image::FillMethod>::parse(const nlohm
 }
 
 codec::Apply<TextAlignment> FieldCodec<TextAlignment>::parse(const nlohmann::json& v, ParseContext& ctx) {
-    constexpr const char* kExpected = "\"upper-left\", \"upper-center\", \"upper-right\", \"middle-left\", "
-                                      "\"middle-center\", \"middle-right\", \"lower-left\", \"lower-center\", "
-                                      "\"lower-right\"";
+    constexpr const char* kExpected =
+        "\"upper-left\", \"upper-center\", \"upper-right\", \"middle-left\", "
+        "\"middle-center\", \"middle-right\", \"lower-left\", \"lower-center\", "
+        "\"lower-right\"";
     const std::string s = name(v, ctx, kExpected);
     if (auto a = parseTextAlignment(s)) {
         return codec::constant(*a);

@@ -1,8 +1,9 @@
 #include "platform/ui/UiMeshBuilder.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include <algorithm>
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Font.h"
@@ -57,7 +58,8 @@ void triangle(UiMesh& mesh, UiBatch& batch, const UiPlacement& p, const Corner& 
 
 void quad(UiMesh& mesh, UiBatch& batch, const UiPlacement& p, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi,
           const Vec4& color) {
-    const Corner ll{lo, uvLo}, ul{{lo.x, hi.y}, {uvLo.x, uvHi.y}}, ur{hi, uvHi}, lr{{hi.x, lo.y}, {uvHi.x, uvLo.y}};
+    const Corner ll{lo, uvLo}, ul{{lo.x, hi.y}, {uvLo.x, uvHi.y}}, ur{hi, uvHi},
+        lr{{hi.x, lo.y}, {uvHi.x, uvLo.y}};
     triangle(mesh, batch, p, ll, ul, ur, color);
     triangle(mesh, batch, p, ll, ur, lr, color);
 }
@@ -147,7 +149,8 @@ void UiMeshBuilder::addImage(const Image& image, const UiPlacement& p, const Col
         return;
     }
     const auto& sprite = image.sprite();
-    UiBatch& batch = batchFor(mesh, sprite != nullptr ? UiBatch::Kind::Sprite : UiBatch::Kind::Solid, sprite, 0, 0);
+    UiBatch& batch =
+        batchFor(mesh, sprite != nullptr ? UiBatch::Kind::Sprite : UiBatch::Kind::Solid, sprite, 0, 0);
     if (image.type() == Image::Type::Simple) {
         quad(mesh, batch, p, p.min, p.max, Vec2(0.0f), Vec2(1.0f), color);
         return;
@@ -183,7 +186,8 @@ void UiMeshBuilder::addImage(const Image& image, const UiPlacement& p, const Col
     quad(mesh, batch, p, lo, hi, uvLo, uvHi, color);
 }
 
-void UiMeshBuilder::addRawImage(const RawImage& image, const UiPlacement& p, const Color& tint, UiMesh& mesh) {
+void UiMeshBuilder::addRawImage(const RawImage& image, const UiPlacement& p, const Color& tint,
+                                UiMesh& mesh) {
     const Vec4 color = tinted(image.color(), tint);
     if (color.a <= 0.0f) {
         return;
@@ -219,7 +223,8 @@ void UiMeshBuilder::addText(const Text& text, const UiPlacement& p, const Color&
         }
         const Vec2 hi = lo + Vec2(static_cast<float>(e.width), static_cast<float>(e.height));
         const Vec2 uvTopLeft(static_cast<float>(e.x) / page, static_cast<float>(e.y) / page);
-        const Vec2 uvBottomRight(static_cast<float>(e.x + e.width) / page, static_cast<float>(e.y + e.height) / page);
+        const Vec2 uvBottomRight(static_cast<float>(e.x + e.width) / page,
+                                 static_cast<float>(e.y + e.height) / page);
         UiBatch& batch = batchFor(mesh, UiBatch::Kind::Glyphs, nullptr, e.page, 0);
         if (snap) {
             UiPlacement screen;

@@ -21,8 +21,9 @@ namespace turf {
 namespace {
 
 template <class T> void graphicFields(ComponentTypeBuilder<T>& b) {
-    b.template property<Color>("color", [](T& g, const Color& c) { g.setColor(c); })
-        .template property<bool>("raycastTarget", [](T& g, const bool& v) { g.setRaycastTarget(v); });
+    b.template property<Color>("color", [](T& g, const Color& c) {
+         g.setColor(c);
+     }).template property<bool>("raycastTarget", [](T& g, const bool& v) { g.setRaycastTarget(v); });
 }
 
 } // namespace
@@ -37,14 +38,17 @@ void registerUi(Registration& r) {
         .property<Vec2>("anchorMax", [](RectTransform& t, const Vec2& v) { t.setAnchorMax(v); })
         .property<Vec2>("pivot", [](RectTransform& t, const Vec2& v) { t.setPivot(v); })
         .property<Vec2>("sizeDelta", [](RectTransform& t, const Vec2& v) { t.setSizeDelta(v); })
-        .property<Vec2>("anchoredPosition", [](RectTransform& t, const Vec2& v) { t.setAnchoredPosition(v); });
+        .property<Vec2>("anchoredPosition",
+                        [](RectTransform& t, const Vec2& v) { t.setAnchoredPosition(v); });
 
     auto image = r.registry.add<Image>("Image");
     graphicFields(image);
-    image.property<std::shared_ptr<const Sprite>>("sprite",
-                                                  [](Image& i, const std::shared_ptr<const Sprite>& s) { i.setSprite(s); })
+    image
+        .property<std::shared_ptr<const Sprite>>(
+            "sprite", [](Image& i, const std::shared_ptr<const Sprite>& s) { i.setSprite(s); })
         .property<Image::Type>("imageType", [](Image& i, const Image::Type& t) { i.setType(t); })
-        .property<Image::FillMethod>("fillMethod", [](Image& i, const Image::FillMethod& m) { i.setFillMethod(m); })
+        .property<Image::FillMethod>("fillMethod",
+                                     [](Image& i, const Image::FillMethod& m) { i.setFillMethod(m); })
         .property<int>("fillOrigin", [](Image& i, const int& v) { i.setFillOrigin(v); })
         .property<bool>("fillClockwise", [](Image& i, const bool& v) { i.setFillClockwise(v); })
         .property<float>("fillAmount", [](Image& i, const float& v) { i.setFillAmount(v); });
@@ -65,24 +69,23 @@ void registerUi(Registration& r) {
 
     r.registry.add<Button>("Button")
         .property<bool>("interactable", [](Button& b, const bool& v) { b.setInteractable(v); })
-        .property<std::vector<EntryCall>>("onClick",
-                                          [](Button& b, const std::vector<EntryCall>& c) { b.setClickCalls(c); })
+        .property<std::vector<EntryCall>>(
+            "onClick", [](Button& b, const std::vector<EntryCall>& c) { b.setClickCalls(c); })
         .property<Color>("normalColor", [](Button& b, const Color& c) { b.setNormalColor(c); })
         .property<Color>("pressedColor", [](Button& b, const Color& c) { b.setPressedColor(c); })
         .property<Color>("disabledColor", [](Button& b, const Color& c) { b.setDisabledColor(c); });
 
     r.registry.add<PointerTrigger>("PointerTrigger")
-        .property<std::vector<EntryCall>>("onPointerDown",
-                                          [](PointerTrigger& t, const std::vector<EntryCall>& c) { t.setDownCalls(c); })
-        .property<std::vector<EntryCall>>("onPointerUp",
-                                          [](PointerTrigger& t, const std::vector<EntryCall>& c) { t.setUpCalls(c); });
+        .property<std::vector<EntryCall>>(
+            "onPointerDown", [](PointerTrigger& t, const std::vector<EntryCall>& c) { t.setDownCalls(c); })
+        .property<std::vector<EntryCall>>(
+            "onPointerUp", [](PointerTrigger& t, const std::vector<EntryCall>& c) { t.setUpCalls(c); });
 
     r.setup.addSystemFactory([](Scene& scene, const SceneDef&) { UiSystem::of(scene); });
 
     if (!r.assets.hasLoader<Sprite>()) {
-        r.assets.setLoader<Sprite>([](const std::string& path) {
-            return std::const_pointer_cast<Sprite>(Sprite::loadFile(path));
-        });
+        r.assets.setLoader<Sprite>(
+            [](const std::string& path) { return std::const_pointer_cast<Sprite>(Sprite::loadFile(path)); });
     }
 }
 

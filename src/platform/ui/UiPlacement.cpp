@@ -1,7 +1,8 @@
 #include "platform/ui/UiPlacement.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include <algorithm>
 
 namespace turf {
 

@@ -120,7 +120,8 @@ struct UiRenderer::Gpu {
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(UiVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(UiVertex, color)));
@@ -162,7 +163,8 @@ struct UiRenderer::Gpu {
         }
         PageTexture& t = pages[static_cast<std::size_t>(index)];
         if (t.texture == 0) {
-            t.texture = makeTexture(GL_R8, GL_RED, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, page.pixels.data());
+            t.texture =
+                makeTexture(GL_R8, GL_RED, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, page.pixels.data());
             t.version = page.version;
         } else if (t.version != page.version) {
             glBindTexture(GL_TEXTURE_2D, t.texture);
@@ -220,7 +222,8 @@ void UiRenderer::draw(Scene& scene, int screenWidth, int screenHeight) {
     Gpu& gpu = *gpu_;
 
     const Screen& screen = scene.runtime().screen();
-    const float layoutWidth = screen.width() > 0 ? static_cast<float>(screen.width()) : static_cast<float>(screenWidth);
+    const float layoutWidth =
+        screen.width() > 0 ? static_cast<float>(screen.width()) : static_cast<float>(screenWidth);
     const float layoutHeight =
         screen.height() > 0 ? static_cast<float>(screen.height()) : static_cast<float>(screenHeight);
 
@@ -267,7 +270,9 @@ void UiRenderer::draw(Scene& scene, int screenWidth, int screenHeight) {
 
     glBindVertexArray(0);
     glUseProgram(0);
-    const auto restore = [](GLenum cap, GLboolean was) { was != 0 ? glEnable(cap) : glDisable(cap); };
+    const auto restore = [](GLenum cap, GLboolean was) {
+        was != 0 ? glEnable(cap) : glDisable(cap);
+    };
     restore(GL_DEPTH_TEST, depth);
     restore(GL_CULL_FACE, cull);
     restore(GL_BLEND, blend);

@@ -31,7 +31,8 @@ void findCanvases(GameObject& object, std::vector<Canvas*>& out) {
     }
 }
 
-void walk(GameObject& object, const UiPlacement& placement, const Color& parentTint, std::vector<UiNode>& out) {
+void walk(GameObject& object, const UiPlacement& placement, const Color& parentTint,
+          std::vector<UiNode>& out) {
     Color tint = parentTint;
     if (const Button* button = object.getComponent<Button>(); button != nullptr && button->enabled()) {
         tint = multiply(tint, button->currentTint());
@@ -43,8 +44,8 @@ void walk(GameObject& object, const UiPlacement& placement, const Color& parentT
             continue;
         }
         const RectTransform* rt = c.getComponent<RectTransform>();
-        const UiPlacement childPlacement =
-            RectTransform::place(rt != nullptr ? rt->layout() : RectTransform::fillParent(), *child, placement);
+        const UiPlacement childPlacement = RectTransform::place(
+            rt != nullptr ? rt->layout() : RectTransform::fillParent(), *child, placement);
         walk(c, childPlacement, tint, out);
     }
 }

@@ -1,6 +1,7 @@
+#include "platform/input/Input.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/input/Input.h"
 #include "platform/scene/Screen.h"
 
 namespace turf {

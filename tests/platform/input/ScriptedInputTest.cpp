@@ -1,3 +1,5 @@
+#include "platform/input/ScriptedInput.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -5,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/input/ScriptedInputError.h"
 #include "platform/scene/Screen.h"
 
@@ -49,7 +50,8 @@ TEST(ScriptedInputFile, ABadLineIsAnErrorNamingTheFileAndLine) {
         {R"({"t": 1, "kind": "key-up", "key": "W", "x": 3})", "unexpected field 'x'"},
     };
     for (const auto& [line, message] : bad) {
-        std::istringstream file(std::string(R"({"t": 0, "kind": "key-down", "key": "A"})") + "\n\n" + line + "\n");
+        std::istringstream file(std::string(R"({"t": 0, "kind": "key-down", "key": "A"})") + "\n\n" + line +
+                                "\n");
         try {
             ScriptedInput::parse(file, "autopilot.jsonl");
             ADD_FAILURE() << line << " was accepted";
@@ -67,7 +69,9 @@ TEST(ScriptedInputFile, LoadingAMissingOrBrokenFileFailsBeforeAnythingRuns) {
     EXPECT_THROW(ScriptedInput::loadFile("/nonexistent/input.jsonl"), ScriptedInputError);
 
     const std::string path = ::testing::TempDir() + "/broken-input.jsonl";
-    std::ofstream(path) << R"({"t": 0.5, "kind": "key-down", "key": "Space"})" << "\n" << "oops\n";
+    std::ofstream(path) << R"({"t": 0.5, "kind": "key-down", "key": "Space"})"
+                        << "\n"
+                        << "oops\n";
     try {
         ScriptedInput::loadFile(path);
         ADD_FAILURE() << "accepted";

@@ -1,9 +1,9 @@
-#include <algorithm>
+#include "platform/ui/Button.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTree.h"
 
@@ -83,12 +83,14 @@ TEST_F(ButtonClicks, OnlyAPressAndReleaseThatStayOnTheButtonClickIt) {
         {"press and release within one frame", {down(0.1, 200, 930), up(0.1, 200, 930)}, 1},
         {"small drag inside", {down(0.1, 200, 930), move(0.15, 280, 960), up(0.2, 280, 960)}, 1},
         {"drag off before release", {down(0.1, 200, 930), move(0.15, 350, 930), up(0.2, 350, 930)}, 0},
-        {"off and back on", {down(0.1, 200, 930), move(0.15, 350, 930), move(0.17, 200, 930), up(0.2, 200, 930)},
+        {"off and back on",
+         {down(0.1, 200, 930), move(0.15, 350, 930), move(0.17, 200, 930), up(0.2, 200, 930)},
          0},
         {"press beside it, release on it", {down(0.1, 350, 930), move(0.15, 200, 930), up(0.2, 200, 930)}, 0},
         {"press on another button, release on it", {down(0.1, 500, 930), up(0.2, 200, 930)}, 0},
         {"second finger taps while the first holds elsewhere",
-         {down(0.1, 900, 100, 0), down(0.12, 200, 930, 1), up(0.2, 200, 930, 1), up(0.3, 900, 100, 0)}, 1},
+         {down(0.1, 900, 100, 0), down(0.12, 200, 930, 1), up(0.2, 200, 930, 1), up(0.3, 900, 100, 0)},
+         1},
     };
     for (const Gesture& g : gestures) {
         reset();
@@ -114,9 +116,8 @@ TEST_F(ButtonClicks, ANonInteractableButtonIgnoresTapsCoversWhatIsBehindAndDraws
     EXPECT_EQ(count("backdrop"), 0) << "the tap went through the disabled button";
 
     const auto nodes = UiTree::collect(*ui.world.scene);
-    const auto label = std::find_if(nodes.begin(), nodes.end(), [&](const UiNode& n) {
-        return n.object == &ui.object("Label");
-    });
+    const auto label = std::find_if(nodes.begin(), nodes.end(),
+                                    [&](const UiNode& n) { return n.object == &ui.object("Label"); });
     ASSERT_NE(label, nodes.end());
     EXPECT_EQ(label->tint, play.disabledColor()) << "the button and its label are tinted";
 
@@ -154,9 +155,10 @@ TEST(ButtonWiring, ABrokenCallInSceneDataIsALoadErrorNamingTheField) {
     };
     for (const auto& [call, message] : cases) {
         test::UiTestWorld ui;
-        const std::string scene = std::string(R"({"objects": [{"name": "Log", "components": [{"type": "CallLog"}]},
+        const std::string scene =
+            std::string(R"({"objects": [{"name": "Log", "components": [{"type": "CallLog"}]},
             {"name": "B", "components": [{"type": "Image"}, {"type": "Button", "onClick": [)") +
-                                  call + "]}]}]}";
+            call + "]}]}]}";
         try {
             ui.load(scene);
             ADD_FAILURE() << call << " loaded";

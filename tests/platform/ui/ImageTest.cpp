@@ -1,3 +1,5 @@
+#include "platform/ui/Image.h"
+
 #include <cmath>
 #include <limits>
 
@@ -5,7 +7,6 @@
 
 #include "UiTestWorld.h"
 #include "platform/ui/GlyphAtlas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/UiMeshBuilder.h"
 
 namespace turf {
@@ -13,8 +14,8 @@ namespace {
 
 TEST(ImageFill, FillAmountIsClampedWhenSet) {
     const std::pair<float, float> cases[] = {
-        {-0.5f, 0.0f}, {0.0f, 0.0f}, {0.625f, 0.625f}, {1.0f, 1.0f}, {1.7f, 1.0f},
-        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        {-0.5f, 0.0f}, {0.0f, 0.0f}, {0.625f, 0.625f},
+        {1.0f, 1.0f},  {1.7f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f},
     };
     Image image;
     for (const auto& [set, expected] : cases) {
@@ -50,7 +51,8 @@ protected:
     static float area(const UiMesh& m) {
         float total = 0;
         for (std::size_t i = 0; i + 2 < m.vertices.size(); i += 3) {
-            const Vec2 a = m.vertices[i].position, b = m.vertices[i + 1].position, c = m.vertices[i + 2].position;
+            const Vec2 a = m.vertices[i].position, b = m.vertices[i + 1].position,
+                       c = m.vertices[i + 2].position;
             total += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
         }
         return total;

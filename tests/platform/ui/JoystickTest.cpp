@@ -1,7 +1,8 @@
+#include "platform/input/Joystick.h"
+
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
-#include "platform/input/Joystick.h"
 #include "platform/ui/RectTransform.h"
 
 namespace turf {

@@ -1,7 +1,8 @@
+#include "platform/ui/PointerHandler.h"
+
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
-#include "platform/ui/PointerHandler.h"
 
 namespace turf {
 namespace {

@@ -1,7 +1,8 @@
+#include "platform/ui/RectTransform.h"
+
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
-#include "platform/ui/RectTransform.h"
 
 namespace turf {
 namespace {
@@ -26,16 +27,17 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayouts[] = {
-    {"centred fixed size",
-     R"({"type": "RectTransform", "sizeDelta": [200, 100]})", "", {860, 490, 200, 100}},
+    {"centred fixed size", R"({"type": "RectTransform", "sizeDelta": [200, 100]})", "", {860, 490, 200, 100}},
     {"pivot on the lower-right corner, anchored there",
      R"({"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
          "sizeDelta": [300, 150], "anchoredPosition": [-20, 20]})",
-     "", {1600, 20, 300, 150}},
+     "",
+     {1600, 20, 300, 150}},
     {"bar stretched along the top edge",
      R"({"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
          "sizeDelta": [-40, 120], "anchoredPosition": [0, -10]})",
-     "", {20, 950, 1880, 120}},
+     "",
+     {20, 950, 1880, 120}},
     {"child stretched inside its parent with a margin",
      R"({"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
          "sizeDelta": [300, 150], "anchoredPosition": [-20, 20]})",
@@ -49,8 +51,9 @@ const LayoutCase kLayouts[] = {
 };
 
 std::string sceneWith(const LayoutCase& c, const char* elementExtras = "") {
-    std::string child = *c.child == '\0' ? "" : std::string(R"(, "children": [{"name": "C", "components": [)") +
-                                                    c.child + "]}]";
+    std::string child =
+        *c.child == '\0' ? ""
+                         : std::string(R"(, "children": [{"name": "C", "components": [)") + c.child + "]}]";
     return std::string(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
         "children": [{"name": "E", )") +
            elementExtras + R"("components": [)" + c.element + "]" + child + "}]}]}";
@@ -62,9 +65,10 @@ TEST(RectTransformLayout, AnchorsAndPivotPlaceTheRectAtBothReferenceSizedScreens
             test::UiTestWorld ui(w, h);
             ui.load(sceneWith(c));
             GameObject& last = *c.child != '\0' ? ui.object("C") : ui.object("E");
-            const std::string what = std::string(c.name) + " at " + std::to_string(w) + "x" + std::to_string(h);
-            expectRect(last.getComponent<RectTransform>()->screenRect(), scaled(c.expected, float(h) / 1080.0f),
-                       what);
+            const std::string what =
+                std::string(c.name) + " at " + std::to_string(w) + "x" + std::to_string(h);
+            expectRect(last.getComponent<RectTransform>()->screenRect(),
+                       scaled(c.expected, float(h) / 1080.0f), what);
         }
     }
 }

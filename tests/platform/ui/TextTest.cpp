@@ -1,9 +1,10 @@
+#include "platform/ui/Text.h"
+
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/GlyphAtlas.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UiMeshBuilder.h"
 
 namespace turf {
@@ -17,10 +18,12 @@ protected:
         }
     }
     Text& label(const std::string& text, const char* extra = "", Vec2 size = {600, 100}) {
-        ui.load(std::string(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        ui.load(
+            std::string(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "Label", "components": [{"type": "RectTransform", "sizeDelta": [)") +
-                std::to_string(size.x) + ", " + std::to_string(size.y) + R"(]},
-            {"type": "Text", "fontSize": 40)" + extra + "}]}]}]}");
+            std::to_string(size.x) + ", " + std::to_string(size.y) + R"(]},
+            {"type": "Text", "fontSize": 40)" +
+            extra + "}]}]}]}");
         Text& t = ui.get<Text>("Label");
         t.setText(text);
         return t;
@@ -34,7 +37,8 @@ TEST_F(TextLabels, CyrillicLaysOutOneGlyphPerLetterLeftToRight) {
     EXPECT_EQ(layout.lineCount(), 1);
     float x = -1;
     for (const LaidGlyph& g : layout.glyphs()) {
-        EXPECT_NE(g.glyphIndex, 0u) << "the font has no glyph for U+" << std::hex << static_cast<int>(g.codepoint);
+        EXPECT_NE(g.glyphIndex, 0u) << "the font has no glyph for U+" << std::hex
+                                    << static_cast<int>(g.codepoint);
         EXPECT_GT(g.advance, 0.0f);
         EXPECT_GT(g.origin.x, x);
         x = g.origin.x;

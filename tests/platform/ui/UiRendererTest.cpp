@@ -1,4 +1,6 @@
 // Draws through OpenGL into a hidden window; skipped where no display is available.
+#include "platform/ui/UiRenderer.h"
+
 #include <cstring>
 #include <vector>
 
@@ -10,7 +12,6 @@
 #include "UiTestWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiRenderer.h"
 
 namespace turf {
 namespace {

@@ -27,7 +27,9 @@ inline void registerCallLog(Registration& r) {
 
 class UiTestWorld {
 public:
-    explicit UiTestWorld(int width = 1920, int height = 1080) { world.runtime.screen().setSize(width, height); }
+    explicit UiTestWorld(int width = 1920, int height = 1080) {
+        world.runtime.screen().setSize(width, height);
+    }
 
     Scene& load(const std::string& json) { return world.load(nlohmann::json::parse(json)); }
     GameObject& object(const std::string& name) { return *world.scene->find(name); }
