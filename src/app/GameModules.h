@@ -5,4 +5,4 @@
 namespace turf {
 // Registers every game component with the engine.
 void registerGame(Registration& r);
-}
+} // namespace turf

@@ -1,6 +1,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/Autopilot.h"
 #include "app/GameModules.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveDirectory.h"
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         turf::Engine engine(options, turf::registerGame);
+        turf::Autopilot pilot(engine);
+        if (options.autopilot) {
+            engine.setFrameHook([&pilot](turf::Engine&) { pilot.beforeFrame(); });
+        }
         return engine.run();
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";

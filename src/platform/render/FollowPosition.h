@@ -11,7 +11,7 @@ namespace turf {
 class FollowPosition final : public Component {
 public:
     Ref<Transform> target;
-    Vec3 offset{0.0f};  // world units, world axes
+    Vec3 offset{0.0f}; // world units, world axes
 
     void onStart() override { onLateUpdate(); }
     void onLateUpdate() override {
