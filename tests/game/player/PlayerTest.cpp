@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "game/combat/Health.h"
+#include "game/combat/PlayerAttack.h"
+#include "game/combat/PlayerAttackAnimationsEvents.h"
+#include "game/npc/EnemyBehaviour.h"
+#include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerBehaviour.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerHealth_UI.h"
+#include "game/player/PlayerMovement.h"
+#include "game/territory/HoodBehaviour.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/input/Joystick.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "support/GameWorld.h"
+
+namespace turf::test {
+namespace {
+
+// The city itself: the player with every component, the HUD and the camera rig.
+class PlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log::setMuted(true);
+        load();
+    }
+    void TearDown() override { log::setMuted(false); }
+    void load() {
+        game.loadFile(std::string(TURF_TEST_ASSETS) + "/scenes/Play.json");
+        game.frame();
+    }
+
+    PlayerMovement& movement() { return game.component<PlayerMovement>("Player"); }
+    PlayerAttack& attack() { return game.component<PlayerAttack>("Player"); }
+    PlayerHealth& health() { return game.component<PlayerHealth>("Player"); }
+    Vec2 centreOf(const std::string& name) {
+        return game.object(name).getComponent<RectTransform>()->screenRect().center();
+    }
+    // Pointer events in the top-left pixels that the window and scripted input use.
+    void pointer(InputEvent::Kind kind, int id, Vec2 bottomLeft) {
+        InputEvent e;
+        e.kind = kind;
+        e.pointerId = id;
+        e.x = bottomLeft.x;
+        e.y = static_cast<float>(game.world.runtime.screen().height()) - bottomLeft.y;
+        game.input.push(e);
+    }
+    void holdJoystickRight() {
+        const Vec2 c = centreOf("Joystick");
+        pointer(InputEvent::Kind::PointerDown, 0, c);
+        game.frame();
+        pointer(InputEvent::Kind::PointerMove, 0, c + Vec2(200, 0));
+    }
+    void tapPunch() {
+        pointer(InputEvent::Kind::PointerDown, 1, centreOf("PunchButton"));
+        game.frame();
+        pointer(InputEvent::Kind::PointerUp, 1, centreOf("PunchButton"));
+        game.frame();
+    }
+    GameObject& dummy(const std::string& name, Vec3 offset, int colliders = 1) {
+        GameObject& o = game.scene().createObject(name);
+        o.setLayer(6);
+        o.transform().setPosition(game.object("Player").transform().position() + offset);
+        for (int i = 0; i < colliders; ++i) {
+            auto& c = o.addComponent<SphereCollider>();
+            c.setRadius(0.3f);
+        }
+        o.addComponent<Health>();
+        return o;
+    }
+    // Created at run time, the Health took its start value (0) before it was set.
+    int lost(GameObject& o) { return -o.getComponent<Health>()->CurrentHealth(); }
+
+    GameWorld game;
+};
+
+TEST_F(PlayerTest, IsMoveFollowsTheJoystickOneFrameLate) {
+    holdJoystickRight();
+    game.frame(); // the joystick now reads right; IsMove still tells last frame's reading
+    EXPECT_GT(game.component<Joystick>("Joystick").horizontal(), 0.5f);
+    EXPECT_FALSE(movement().IsMove());
+    game.frame();
+    EXPECT_TRUE(movement().IsMove());
+}
+
+TEST_F(PlayerTest, ThePlayerTakesTheCameraHeadingEvenWithTheJoystickAtRest) {
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    camera->transform().setEulerAngles({20, 90, 0}); // the next physics step reads this
+    game.frame();
+    EXPECT_NEAR(game.object("Player").transform().eulerAngles().y, 90.0f, 0.01f);
+}
+
+TEST_F(PlayerTest, APunchIsRefusedWhileWalking) {
+    int attacks = 0;
+    attack().OnAttack.add([&] { ++attacks; });
+    holdJoystickRight();
+    game.frames(3);
+    ASSERT_TRUE(movement().IsMove());
+    tapPunch();
+    EXPECT_EQ(attacks, 0);
+    pointer(InputEvent::Kind::PointerUp, 0, centreOf("Joystick"));
+    game.frames(3);
+    ASSERT_FALSE(movement().IsMove());
+    tapPunch();
+    EXPECT_EQ(attacks, 1);
+}
+
+TEST_F(PlayerTest, TheHitLandsOnEveryHealthInTheBoxOncePerColliderAndABonusReplacesTheLast) {
+    GameObject& a = dummy("A", {0.6f, 0.5f, 0});
+    GameObject& b = dummy("B", {-0.6f, 0.5f, 0.4f}, 2);
+    GameObject& far = dummy("Far", {0, 0.5f, 6});
+    game.frame();
+    auto& relay = game.component<PlayerAttackAnimationsEvents>("PlayerModel");
+    relay.OnAttack();
+    EXPECT_EQ(lost(a), 15);
+    EXPECT_EQ(lost(b), 30) << "two colliders in the box, two hits";
+    EXPECT_EQ(lost(far), 0);
+    attack().AddDamageBonus(10);
+    attack().AddDamageBonus(3);
+    relay.OnAttack();
+    EXPECT_EQ(lost(a), 15 + 18) << "the bonus replaces, it does not add up";
+}
+
+TEST_F(PlayerTest, HealingStopsAtTheStartValueAndStillReports) {
+    std::vector<std::pair<int, int>> changes;
+    health().OnHealthChanged.add([&](int start, int now) { changes.emplace_back(start, now); });
+    health().TakeDamage(5);
+    EnemyBehaviour::OnEnemyDeath.raise();
+    EXPECT_EQ(health().CurrentHealth(), 100);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{100, 95}, {100, 100}}));
+}
+
+TEST_F(PlayerTest, DeathComesOnceInItsOrderAndSwitchesThePlayerOff) {
+    std::vector<std::string> order;
+    health().OnDamageTaken().add([&] { order.push_back("damage"); });
+    health().OnHealthChanged.add([&](int, int) { order.push_back("changed"); });
+    health().OnDeath().add([&] { order.push_back(health().IsDead() ? "death(dead)" : "death(alive)"); });
+    health().TakeDamage(100);
+    health().TakeDamage(10);
+    EXPECT_EQ(order, (std::vector<std::string>{"damage", "changed", "death(dead)", "damage", "changed"}));
+    int deaths = 0;
+    for (const auto& r : game.world.analytics.reports()) {
+        deaths += r.event == "Death" ? 1 : 0;
+    }
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(game.world.store.getInt("DeathCounter"), 1);
+    EXPECT_FALSE(movement().enabled());
+    EXPECT_FALSE(game.component<Joystick>("Joystick").enabled());
+    game.frames(60);
+    EXPECT_NEAR(game.object("DeathScreen").transform().localScale().x, 1.0f, 1e-4f)
+        << "the death screen grew in";
+    EXPECT_EQ(game.component<PlayerAnimator>("Player").CurrentState(), PlayerAnimator::Death());
+}
+
+TEST_F(PlayerTest, RestartAsksForTheActiveSceneAgain) {
+    struct Recorder : SceneManager {
+        std::vector<std::string> calls;
+        void loadScene(const std::string& n) override { calls.push_back("name " + n); }
+        void loadScene(int i) override { calls.push_back("index " + std::to_string(i)); }
+        void reloadActiveScene() override { calls.push_back("reload"); }
+        Scene* activeScene() override { return nullptr; }
+        std::string activeSceneName() const override { return "Play"; }
+        int activeSceneBuildIndex() const override { return 1; }
+        void quit() override {}
+    } recorder;
+    game.world.runtime.setSceneManager(&recorder);
+    health().TakeDamage(1000);
+    game.frames(40);
+    pointer(InputEvent::Kind::PointerDown, 0, centreOf("RestartButton"));
+    game.frame();
+    pointer(InputEvent::Kind::PointerUp, 0, centreOf("RestartButton"));
+    game.frame();
+    game.world.runtime.setSceneManager(nullptr);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"index 1"}));
+}
+
+TEST_F(PlayerTest, APunchBeforeAnyWeaponFiresTheBareHandedAttack) {
+    tapPunch();
+    Animator* animator = game.component<PlayerAnimator>("Player").GetAnimator();
+    ASSERT_NE(animator, nullptr);
+    game.frames(15); // past the short cross-fade out of idle
+    EXPECT_EQ(animator->currentStateInfo().shortNameHash, Animator::stringToHash("Attack"));
+}
+
+TEST_F(PlayerTest, VoiceLinesPlayOncePerInstallation) {
+    EXPECT_TRUE(game.world.store.hasKey("SpawnVoice"));
+    auto& voice = *game.object("Player").getComponent<AudioSource>();
+    EXPECT_TRUE(voice.isPlaying()) << "the greeting plays at the first start";
+    HoodBehaviour::OnHoodCatched.raise(nullptr);
+    EXPECT_TRUE(game.world.store.hasKey("FirstHoodCatch"));
+    game.frames(600); // greeting, follow-up and the capture line have all ended
+    EXPECT_FALSE(voice.isPlaying());
+    HoodBehaviour::OnHoodCatched.raise(nullptr);
+    game.frame();
+    EXPECT_FALSE(voice.isPlaying()) << "a second capture says nothing";
+    load(); // a restart: the greeting was heard already
+    game.frame();
+    EXPECT_FALSE(game.object("Player").getComponent<AudioSource>()->isPlaying());
+}
+
+} // namespace
+} // namespace turf::test
