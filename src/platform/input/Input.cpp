@@ -89,7 +89,12 @@ const Touch* Input::findTouch(int fingerId) const {
 }
 
 Touch* Input::touchById(int fingerId) {
-    return const_cast<Touch*>(findTouch(fingerId));
+    for (Touch& t : touches_) {
+        if (t.fingerId == fingerId) {
+            return &t;
+        }
+    }
+    return nullptr;
 }
 
 bool Input::key(std::string_view name) const {

@@ -61,7 +61,7 @@ std::unique_ptr<Font> Font::loadFile(const std::string& path) {
         throw std::runtime_error(path + ": cannot read the font");
     }
     FT_Select_Charmap(impl->face, FT_ENCODING_UNICODE);
-    return std::unique_ptr<Font>(new Font(std::move(impl))); // NOLINT: private constructor
+    return std::make_unique<Font>(std::move(impl));
 }
 
 void Font::setDefaultFontPath(std::string path) {

@@ -46,9 +46,10 @@ public:
     float kerning(unsigned leftGlyph, unsigned rightGlyph, int pixelSize);
     Bitmap render(unsigned glyphIndex, int pixelSize);
 
-private:
-    struct Impl;
+    struct Impl; // FreeType's objects; only loadFile can make one
     explicit Font(std::unique_ptr<Impl> impl);
+
+private:
     std::unique_ptr<Impl> impl_;
 };
 

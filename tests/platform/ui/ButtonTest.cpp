@@ -145,6 +145,22 @@ TEST_F(ButtonClicks, TheTopmostShownButtonTakesTheTap) {
     EXPECT_EQ(count("backdrop"), 1);
 }
 
+TEST(CanvasOrder, ACanvasWithAHigherSortingOrderIsOnTopWhateverItsPlaceInTheFile) {
+    test::UiTestWorld ui;
+    ui.load(R"({"objects": [
+        {"name": "Popup", "components": [{"type": "Canvas", "sortingOrder": 1}], "children": [
+            {"name": "Ok", "components": [{"type": "RectTransform", "sizeDelta": [400, 200]}, {"type": "Image"},
+                {"type": "Button", "onClick": [{"target": "@Log", "method": "Count", "arg": "popup"}]}]}]},
+        {"name": "Hud", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Fire", "components": [{"type": "RectTransform", "sizeDelta": [400, 200]}, {"type": "Image"},
+                {"type": "Button", "onClick": [{"target": "@Log", "method": "Count", "arg": "hud"}]}]}]},
+        {"name": "Log", "components": [{"type": "CallLog"}]}]})");
+    ui.script.pointerDown(ui.now() + 0.05, 0, 960, 540);
+    ui.script.pointerUp(ui.now() + 0.1, 0, 960, 540);
+    ui.play();
+    EXPECT_EQ(ui.get<test::CallLog>("Log").calls, (std::vector<std::string>{"popup"}));
+}
+
 TEST(ButtonWiring, ABrokenCallInSceneDataIsALoadErrorNamingTheField) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"target": "@Log", "method": "Missing"})", "entry point 'Missing'"},

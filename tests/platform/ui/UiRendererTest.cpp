@@ -12,6 +12,7 @@
 #include "UiTestWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 
 namespace turf {
 namespace {
@@ -136,6 +137,25 @@ TEST_F(UiRendering, ImagesFillsSpritesAndTintsLandWhereTheLayoutPutsThem) {
     expectColor(at(35, 160), {0, 0, 255}, "lower half of the picture");
     expectColor(at(420, 35), {99, 99, 99}, "disabled button: 0.78 grey at half alpha");
     expectColor(at(420, 125), {128, 128, 128}, "half-transparent white");
+}
+
+TEST_F(UiRendering, ARawImageShowsARendererTextureWithItsRowsFromTheBottomUp) {
+    ui.load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Map", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+            "pivot": [0, 0], "anchoredPosition": [400, 400], "sizeDelta": [400, 400]}, {"type": "RawImage"}]}]}]})");
+    const unsigned char rows[] = {255, 0, 0, 255, 0, 0, 255, 255}; // bottom row red, top row blue
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    ui.get<RawImage>("Map").setTextureId(texture);
+    draw();
+    glDeleteTextures(1, &texture);
+    expectColor(at(125, 105), {255, 0, 0}, "lower half");
+    expectColor(at(125, 195), {0, 0, 255}, "upper half");
 }
 
 TEST_F(UiRendering, TextLabelsPutGlyphCoverageInsideTheirBox) {
