@@ -1,5 +1,7 @@
 #include "platform/input/Joystick.h"
 
+#include "platform/input/Input.h"
+
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -14,7 +16,25 @@ float Joystick::vertical() const {
 }
 
 Vec2 Joystick::direction() const {
-    return isActiveAndEnabled() ? input_ : Vec2(0.0f);
+    if (!isActiveAndEnabled()) {
+        return Vec2(0.0f);
+    }
+    if (pointer_) {
+        return input_;
+    }
+    return keyboardDirection();
+}
+
+Vec2 Joystick::keyboardDirection() const {
+    // On a desktop the same stick answers to W/A/S/D and the arrow keys.
+    const Input& input = Input::of(*this);
+    Vec2 d(0.0f);
+    d.x += (input.key("D") || input.key("Right")) ? 1.0f : 0.0f;
+    d.x -= (input.key("A") || input.key("Left")) ? 1.0f : 0.0f;
+    d.y += (input.key("W") || input.key("Up")) ? 1.0f : 0.0f;
+    d.y -= (input.key("S") || input.key("Down")) ? 1.0f : 0.0f;
+    const float length = glm::length(d);
+    return length > 1.0f ? d / length : d;
 }
 
 void Joystick::onPointerDown(const PointerEvent& e) {

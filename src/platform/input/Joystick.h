@@ -4,7 +4,7 @@
 // reading is the pointer's offset from the area's centre as a fraction of the half
 // size, at most 1 long; below the dead zone it reads zero. Releasing the pointer, or
 // switching the component off, lets go: a switched-off joystick ignores the pointer
-// and reads zero.
+// and reads zero. While no pointer holds it, W/A/S/D and the arrow keys steer it.
 
 #include <optional>
 
@@ -41,6 +41,7 @@ public:
     void onDisable() override;
 
 private:
+    Vec2 keyboardDirection() const;
     void follow(Vec2 screenPosition);
     void release();
 
