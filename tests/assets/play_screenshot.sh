@@ -11,8 +11,13 @@ if ! command -v xvfb-run >/dev/null; then
 fi
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-xvfb-run -a -s "-screen 0 1280x720x24" "$turf" --scene Play --frames 30 --fixed-dt 0.02 \
-    --data-dir "$out" --screenshot "$out/play.png" >/dev/null 2>&1
+# The GL driver keeps a few allocations until the process ends; leaks are checked elsewhere.
+if ! ASAN_OPTIONS="detect_leaks=0" xvfb-run -a -s "-screen 0 1280x720x24" "$turf" --scene Play --frames 30 \
+    --fixed-dt 0.02 --data-dir "$out" --screenshot "$out/play.png" >"$out/log" 2>&1; then
+    cat "$out/log"
+    echo "FAIL: the game did not run in a window"
+    exit 1
+fi
 "$probe" "$out/play.png" \
     distinct 40 \
     near 1133 573 192 57 43 60 \
