@@ -15,6 +15,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/PhysicsModule.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderModule.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
@@ -155,7 +156,11 @@ void Engine::switchToPendingScene() {
     }
     scene_ = setup_->create(def, *runtime_);
     for (auto& survivor : survivors) {
+        GameObject& root = *survivor;
         scene_->adopt(std::move(survivor));
+        if (PhysicsWorld* physics = PhysicsWorld::find(*scene_)) {
+            physics->adopt(root);
+        }
     }
     activePath_ = path;
     runner_ = FrameRunner();

@@ -3,6 +3,7 @@
 #include "game/combat/Health.h"
 #include "game/combat/PlayerAttack.h"
 #include "game/combat/PlayerAttackAnimationsEvents.h"
+#include "game/economy/CatchedHoodsPayout.h"
 #include "game/npc/EnemyBehaviour.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerBehaviour.h"
@@ -187,6 +188,15 @@ TEST_F(PlayerTest, APunchBeforeAnyWeaponFiresTheBareHandedAttack) {
     ASSERT_NE(animator, nullptr);
     game.frames(15); // past the short cross-fade out of idle
     EXPECT_EQ(animator->currentStateInfo().shortNameHash, Animator::stringToHash("Attack"));
+}
+
+TEST_F(PlayerTest, ClassLevelInstancesReadEmptyOnceTheirSceneIsGone) {
+    ASSERT_TRUE(PlayerHealth::Instance);
+    ASSERT_TRUE(PlayerBehaviour::Instance);
+    game.world.scene.reset();
+    EXPECT_FALSE(PlayerHealth::Instance);
+    EXPECT_FALSE(PlayerBehaviour::Instance);
+    EXPECT_FALSE(CatchedHoodsPayout::Instance);
 }
 
 TEST_F(PlayerTest, VoiceLinesPlayOncePerInstallation) {
