@@ -161,17 +161,21 @@ HoodBehaviour* Autopilot::pickHood(Scene& scene, const Vec3& from) {
 
 void Autopilot::beforeFrame() {
     Scene* scene = engine_->activeScene();
-    if (scene == nullptr) {
-        return;
-    }
-    auto* player = scene->findObjectOfType<PlayerMovement>();
+    PlayerMovement* player = scene != nullptr ? scene->findObjectOfType<PlayerMovement>() : nullptr;
     if (player == nullptr) {
         return;
     }
-    const double now = engine_->runtime().time().time();
-    const float dt = engine_->runtime().time().frameTime();
-    const Vec3 at = player->transform().position();
+    if (handleDeath(*player)) {
+        return;
+    }
+    if (fightNearestEnemy(*scene, *player)) {
+        return;
+    }
+    walkToNextHood(*scene, *player);
+}
 
+bool Autopilot::handleDeath(PlayerMovement& player) {
+    const double now = engine_->runtime().time().time();
     if (PlayerHealth* health = PlayerHealth::Instance.get(); health != nullptr && health->IsDead()) {
         releaseJoystick();
         releaseLook();
@@ -179,12 +183,12 @@ void Autopilot::beforeFrame() {
             deathSeen_ = now;
             say("died after " + std::to_string(punches_) + " punches; will press restart");
         }
-        auto* ui = player->gameObject().getComponent<PlayerHealth_UI>();
+        auto* ui = player.gameObject().getComponent<PlayerHealth_UI>();
         if (!restartPressed_ && now - deathSeen_ > 1.5 && ui != nullptr && ui->restartButton) {
             tap(ui->restartButton->gameObject(), kPunchFinger);
             restartPressed_ = true;
         }
-        return;
+        return true;
     }
     if (deathSeen_ >= 0) { // a new scene after the restart
         deathSeen_ = -1;
@@ -194,11 +198,14 @@ void Autopilot::beforeFrame() {
         path_.clear();
         say("restarted");
     }
+    return false;
+}
 
-    // Fight the nearest living enemy in range.
+bool Autopilot::fightNearestEnemy(Scene& scene, PlayerMovement& player) {
+    const Vec3 at = player.transform().position();
     EnemyMovement* enemy = nullptr;
     float enemyDistance = kEngageRange;
-    for (EnemyMovement* e : scene->findObjectsOfType<EnemyMovement>()) {
+    for (EnemyMovement* e : scene.findObjectsOfType<EnemyMovement>()) {
         auto* h = e->gameObject().getComponent<Health>();
         if (h == nullptr || h->IsDead()) {
             continue;
@@ -209,29 +216,35 @@ void Autopilot::beforeFrame() {
             enemy = e;
         }
     }
-    if (enemy != nullptr) {
-        const Vec3 toEnemy = enemy->transform().position() - at;
-        if (!fighting_) {
-            say("fighting an enemy " + std::to_string(static_cast<int>(enemyDistance)) + " m away");
-            fighting_ = true;
-        }
-        turnViewTowards(toEnemy, dt);
-        if (enemyDistance > kReach) {
-            steer(toEnemy);
-            return;
-        }
-        releaseJoystick();
-        auto* ui = player->gameObject().getComponent<PlayerUIController>();
-        if (now >= nextPunch_ && !player->IsMove() && ui != nullptr && ui->PunchButton) {
-            tap(ui->PunchButton->gameObject(), kPunchFinger);
-            ++punches_;
-            nextPunch_ = now + kPunchEvery;
-        }
-        return;
+    if (enemy == nullptr) {
+        fighting_ = false;
+        return false;
     }
-    fighting_ = false;
+    if (!fighting_) {
+        say("fighting an enemy " + std::to_string(static_cast<int>(enemyDistance)) + " m away");
+        fighting_ = true;
+    }
+    const Vec3 toEnemy = enemy->transform().position() - at;
+    turnViewTowards(toEnemy, engine_->runtime().time().frameTime());
+    if (enemyDistance > kReach) {
+        steer(toEnemy);
+        return true;
+    }
+    // Punches are refused while walking, and walking is seen a frame late: stand first.
+    releaseJoystick();
+    const double now = engine_->runtime().time().time();
+    auto* ui = player.gameObject().getComponent<PlayerUIController>();
+    if (now >= nextPunch_ && !player.IsMove() && ui != nullptr && ui->PunchButton) {
+        tap(ui->PunchButton->gameObject(), kPunchFinger);
+        ++punches_;
+        nextPunch_ = now + kPunchEvery;
+    }
+    return true;
+}
 
-    HoodBehaviour* hood = pickHood(*scene, at);
+void Autopilot::walkToNextHood(Scene& scene, PlayerMovement& player) {
+    const Vec3 at = player.transform().position();
+    HoodBehaviour* hood = pickHood(scene, at);
     if (hood == nullptr) {
         releaseJoystick();
         releaseLook();
@@ -260,17 +273,22 @@ void Autopilot::beforeFrame() {
         return;
     }
     waiting_ = false;
+    const Vec3 next = nextCorner(scene, at, centre);
+    turnViewTowards(next - at, engine_->runtime().time().frameTime());
+    steer(next - at);
+}
 
-    NavigationWorld* navigation = NavigationWorld::of(*scene);
+Vec3 Autopilot::nextCorner(Scene& scene, const Vec3& at, const Vec3& goal) {
+    const double now = engine_->runtime().time().time();
+    NavigationWorld* navigation = NavigationWorld::of(scene);
     if (navigation != nullptr && (path_.empty() || now >= nextPlan_)) {
-        path_ = navigation->findPath(at, centre).corners;
+        path_ = navigation->findPath(at, goal).corners;
         corner_ = path_.size() > 1 ? 1 : 0;
         nextPlan_ = now + 2.0;
     }
     while (corner_ + 1 < path_.size() && glm::distance(flat(path_[corner_]), flat(at)) < 0.8f) {
         ++corner_;
     }
-    const Vec3 next = corner_ < path_.size() ? path_[corner_] : centre;
     // Unstick: when hardly any ground was covered in three seconds, plan afresh.
     if (now - progressTime_ > 3.0) {
         if (glm::distance(progressMark_, at) < 0.5f) {
@@ -279,8 +297,7 @@ void Autopilot::beforeFrame() {
         progressMark_ = at;
         progressTime_ = now;
     }
-    turnViewTowards(next - at, dt);
-    steer(next - at);
+    return corner_ < path_.size() ? path_[corner_] : goal;
 }
 
 } // namespace turf

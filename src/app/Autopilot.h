@@ -15,6 +15,7 @@ namespace turf {
 class Engine;
 class GameObject;
 class HoodBehaviour;
+class PlayerMovement;
 class Scene;
 
 class Autopilot {
@@ -30,6 +31,11 @@ private:
         Vec2 position{0.0f}; // pixels, origin bottom left
     };
 
+    // Each returns true when it decided this frame's input.
+    bool handleDeath(PlayerMovement& player);
+    bool fightNearestEnemy(Scene& scene, PlayerMovement& player);
+    void walkToNextHood(Scene& scene, PlayerMovement& player);
+    Vec3 nextCorner(Scene& scene, const Vec3& at, const Vec3& goal);
     void steer(const Vec3& worldDirection);
     void releaseJoystick();
     void turnViewTowards(const Vec3& worldDirection, float dt);
