@@ -3,7 +3,7 @@
 #include "game/combat/Bots_Attack.h"
 #include "game/combat/Health.h"
 #include "game/npc/FieldOfView.h"
-#include "game/npc/TurnTowards.h"
+#include "game/npc/FighterSteps.h"
 #include "game/player/PlayerMovement.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
@@ -12,14 +12,11 @@
 namespace turf {
 
 void AlliasMovement::SetUp() {
-    _agent = getComponent<NavMeshAgent>();
-    _fieldOfView = getComponent<FieldOfView>();
-    _botsAttack = getComponent<Bots_Attack>();
-    _health = getComponent<Health>();
-    if (NavMeshAgent* agent = _agent.get()) {
-        agent->speed = movementSpeed;
-        agent->stoppingDistance = stoppingDistance;
-    }
+    FighterParts parts = findFighterParts(*this, movementSpeed, stoppingDistance);
+    _agent = parts.agent;
+    _fieldOfView = parts.sight;
+    _botsAttack = parts.attack;
+    _health = parts.health;
 }
 
 void AlliasMovement::Tick() {
@@ -42,15 +39,8 @@ void AlliasMovement::Tick() {
         }
         agent->setDestination(destination);
     }
-    if (target != nullptr && target != player &&
-        glm::distance(transform().position(), target->position()) <= stoppingDistance && attack->CanAttack()) {
-        attack->OnAttackStart();
-        if (Target) {
-            TurnTowards(transform(), Target->position(), time().deltaTime());
-        }
-        return;
-    }
-    attack->OnAttackEnd();
+    // Allies never attack the player they follow.
+    attackOrCancel(transform(), target, target != player, stoppingDistance, *attack, time().deltaTime());
 }
 
 } // namespace turf

@@ -15,8 +15,8 @@ class PlayerMovement;
 class AlliasMovement : public Behaviour {
 public:
     float movementSpeed = 0;
-    float stoppingDistance = 0;  // also the attack reach
-    float offset = 0;            // added to each coordinate of the player's position
+    float stoppingDistance = 0; // also the attack reach
+    float offset = 0;           // added to each coordinate of the player's position
 
     void onCreate() override { SetUp(); }
     void onUpdate() override { Tick(); }
@@ -26,7 +26,7 @@ public:
     void SetTarget(Transform* target) { Target = target; }
 
     Ref<Transform> Target;
-    Ref<PlayerMovement> _playerMovement;  // injected
+    Ref<PlayerMovement> _playerMovement; // injected
 
 protected:
     virtual void SetUp();

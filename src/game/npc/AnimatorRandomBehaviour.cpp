@@ -1,8 +1,8 @@
 #include "game/npc/AnimatorRandomBehaviour.h"
 
 #include "platform/animation/Animator.h"
-#include "platform/scene/Component.h"
 #include "platform/base/Random.h"
+#include "platform/scene/Component.h"
 
 namespace turf {
 

@@ -10,7 +10,7 @@ namespace turf {
 // picked at random from statesNames (unless the pick is the state itself).
 class AnimatorRandomBehaviour : public StateBehaviour {
 public:
-    float crossfadeTime = 0.1f;  // fraction of the current state's length
+    float crossfadeTime = 0.1f; // fraction of the current state's length
     std::vector<int> statesNames;
     bool isCrossFading = false;
     int isCrossFadingFromThis = -1;

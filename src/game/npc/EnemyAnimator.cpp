@@ -62,5 +62,7 @@ void EnemyAnimator::onUpdate() {
 } // namespace turf
 
 namespace turf {
-void EnemyAnimator::SetUpAnimator(Animator* animator) { _animator = animator; }
+void EnemyAnimator::SetUpAnimator(Animator* animator) {
+    _animator = animator;
+}
 } // namespace turf

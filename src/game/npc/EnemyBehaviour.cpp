@@ -38,7 +38,9 @@ void EnemyBehaviour::ChangeComponentsState(bool state) {
     }
 }
 
-void EnemyBehaviour::OnDeath() { ChangeComponentsState(false); }
+void EnemyBehaviour::OnDeath() {
+    ChangeComponentsState(false);
+}
 
 void EnemyBehaviour::OnDeathEvent() {
     OnEnemyDeath.raise();

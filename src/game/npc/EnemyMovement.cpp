@@ -3,7 +3,7 @@
 #include "game/combat/Bots_Attack.h"
 #include "game/combat/Health.h"
 #include "game/npc/FieldOfView.h"
-#include "game/npc/TurnTowards.h"
+#include "game/npc/FighterSteps.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
@@ -12,14 +12,11 @@ namespace turf {
 
 void EnemyMovement::onCreate() {
     _startPosition = transform().position();
-    _agent = getComponent<NavMeshAgent>();
-    _fieldOfView = getComponent<FieldOfView>();
-    _botsAttack = getComponent<Bots_Attack>();
-    _health = getComponent<Health>();
-    if (NavMeshAgent* agent = _agent.get()) {
-        agent->speed = movementSpeed;
-        agent->stoppingDistance = stoppingDistance;
-    }
+    FighterParts parts = findFighterParts(*this, movementSpeed, stoppingDistance);
+    _agent = parts.agent;
+    _fieldOfView = parts.sight;
+    _botsAttack = parts.attack;
+    _health = parts.health;
 }
 
 void EnemyMovement::onUpdate() {
@@ -49,15 +46,7 @@ void EnemyMovement::onUpdate() {
         agent->setDestination(target->position());
     }
 
-    if (target != nullptr && glm::distance(transform().position(), target->position()) <= stoppingDistance &&
-        attack->CanAttack()) {
-        attack->OnAttackStart();
-        if (Target) {
-            TurnTowards(transform(), Target->position(), time().deltaTime());
-        }
-        return;
-    }
-    attack->OnAttackEnd();
+    attackOrCancel(transform(), target, true, stoppingDistance, *attack, time().deltaTime());
 }
 
 } // namespace turf

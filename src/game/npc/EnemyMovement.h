@@ -14,7 +14,7 @@ class NavMeshAgent;
 class EnemyMovement : public Behaviour {
 public:
     float movementSpeed = 0;
-    float stoppingDistance = 0;  // also the attack reach
+    float stoppingDistance = 0; // also the attack reach
     float losePlayerTime = 0;
 
     void onCreate() override;

@@ -9,8 +9,8 @@ namespace turf {
 // did it see last. Which objects count as targets is decided by the masks alone.
 class FieldOfView : public Behaviour {
 public:
-    float radius = 0;  // world units
-    float angle = 0;   // full opening of the view cone, degrees
+    float radius = 0; // world units
+    float angle = 0;  // full opening of the view cone, degrees
     LayerMask targetMask;
     LayerMask obstructionMask;
 
