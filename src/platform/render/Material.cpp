@@ -1,11 +1,11 @@
 #include "platform/render/Material.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/render/JsonColor.h"
+#include "platform/scenefile/JsonFile.h"
 
 namespace turf {
 
@@ -42,16 +42,7 @@ Material Material::fromJson(const nlohmann::json& doc) {
 }
 
 std::shared_ptr<SharedMaterial> SharedMaterial::loadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot open " + path);
-    }
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(std::string("not valid JSON: ") + e.what());
-    }
+    const nlohmann::json doc = readJsonFile(path);
     auto shared = std::make_shared<SharedMaterial>();
     shared->material = std::make_shared<Material>(Material::fromJson(doc));
     return shared;

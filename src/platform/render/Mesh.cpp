@@ -3,10 +3,11 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/scenefile/JsonFile.h"
 
 namespace turf {
 
@@ -305,16 +306,7 @@ std::shared_ptr<Mesh> Mesh::fromJson(const nlohmann::json& doc, const std::strin
 }
 
 std::shared_ptr<Mesh> Mesh::loadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot open " + path);
-    }
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(std::string("not valid JSON: ") + e.what());
-    }
+    const nlohmann::json doc = readJsonFile(path);
     return fromJson(doc, path);
 }
 

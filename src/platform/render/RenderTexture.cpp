@@ -1,11 +1,12 @@
 #include "platform/render/RenderTexture.h"
 
 #include <atomic>
-#include <fstream>
 #include <stdexcept>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include "platform/scenefile/JsonFile.h"
 
 namespace turf {
 
@@ -31,16 +32,7 @@ RenderTexture::RenderTexture(int width, int height)
     : width_(std::clamp(width, 1, 8192)), height_(std::clamp(height, 1, 8192)), id_(nextTextureId()) {}
 
 std::shared_ptr<RenderTexture> RenderTexture::loadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot open " + path);
-    }
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(std::string("not valid JSON: ") + e.what());
-    }
+    const nlohmann::json doc = readJsonFile(path);
     if (!doc.is_object()) {
         throw std::runtime_error("a render texture file must hold a JSON object");
     }
