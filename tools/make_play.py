@@ -69,7 +69,7 @@ def hood(name, cx, cz):
              "startEnemiesCount": start, "enemiesCount": pool, "HoodCatchDuration": duration,
              "onHoodNotCatchedEffect": f"@{sid}Free", "onHoodCatchedEffect": f"@{sid}Taken"},
             {"type": "HoodCatchStart"},
-            {"type": "Waypoint"},
+            {"type": "Waypoint", "_distanceText": "@WaypointDistance"},
         ],
         "children": [
             {"id": f"{sid}Spawns", "name": "SpawnPoints", "children": spawns},
@@ -117,6 +117,10 @@ def hud():
         rect("ProgressBar", (0.5, 1), (0.5, 1), (620, 26), (0, -140),
              [image("#f0b030ff", imageType="filled", fillMethod="horizontal", fillAmount=0.0)]),
         rect("ProgressPercent", (0.5, 1), (0.5, 1), (240, 60), (0, -200), [text("0%", 48)]),
+        # The marker's icon points up; the waypoint turns it toward the edge the hood lies beyond.
+        rect("WaypointMarker", (0.5, 0.5), (0.5, 0.5), (70, 90), (0, 0), [image("#ffd200e0")],
+             [rect("WaypointTip", (0.5, 1), (0.5, 1), (30, 30), (0, 10), [image("#ffffffff")])]),
+        rect("WaypointDistance", (0.5, 1), (0.5, 1), (300, 60), (0, -250), [text("", 44, "#ffd200")]),
         rect("BloodOverlay", (0, 0), (1, 1), (0, 0), (0, 0), [image("#b0000000")]),
         dict(rect("DeathScreen", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000d0", raycast=True)], [
             rect("DeathTitle", (0.5, 0.5), (0.5, 0.5), (900, 160), (0, 120), [text("YOU DIED", 110, "#e04040")]),
@@ -220,6 +224,7 @@ def scene():
                          "rotationDamping": 0.05}]},
         {"id": "Hoods", "name": "Hoods",
          "components": [{"type": "HoodsController", "_hoodUIController": "@Hoods"},
+                        {"type": "WaypointsController", "WaypointMarker": "@WaypointMarker"},
                         {"type": "HoodUIController", "hoodCountText": "@HoodCount",
                          "currentHoodCatchPercents": "@ProgressPercent", "currentHoodCatchSliderBg": "@ProgressBg",
                          "currentHoodCatchSlider": "@ProgressBar"}],

@@ -21,7 +21,18 @@ def body_model(name, shirt, bulk):
     }
 
 
+def mesh_ids(node):
+    """Every object with a MeshRenderer below a rig node, by id (its unique name)."""
+    out = [node["name"]] if any(c["type"] == "MeshRenderer" for c in node.get("components", [])) else []
+    for child in node.get("children", []):
+        out += mesh_ids(child)
+    return out
+
+
 def enemy():
+    models = [body_model("ModelA", "#7a1f1f", 1.0), body_model("ModelB", "#1f4f7a", 0.9),
+              body_model("ModelC", "#3c6b2a", 1.15)]
+    renderers = [f"@{name}" for m in models for name in mesh_ids(m)]
     return {"name": "Enemy", "objects": [{
         "id": "Enemy", "name": "Enemy", "layer": ENEMY,
         "components": [
@@ -30,6 +41,10 @@ def enemy():
             {"type": "FieldOfView", "radius": 25, "angle": 270, "targetMask": [ALLY, PLAYER],
              "obstructionMask": [OBSTACLE]},
             {"type": "Health", "startHealth": 50},
+            {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1},
+            {"type": "DamageEffects", "hitClips": [f"sounds/hit{i}.wav" for i in (1, 2, 3)],
+             "hitParticles": ["@HitSpark"], "skinMeshRenderer": renderers, "blinkIntensity": 0.8,
+             "blinkDuration": 0.1},
             {"type": "Bots_Attack", "minDamage": 5, "maxDamage": 10, "attackTimeDelay": 1.5,
              "layerMask": [ALLY, PLAYER], "attackRadius": [0.8, 1.2, 1.7], "attackEffects": ["@HitSpark"]},
             {"type": "EnemyMovement", "movementSpeed": 3.5, "stoppingDistance": 1.6, "losePlayerTime": 4},
@@ -43,10 +58,7 @@ def enemy():
              "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.2,
                              "burstCount": 12, "emissionRate": 0, "startLifetime": 0.3, "startSpeed": 3,
                              "startSize": 0.12, "startColor": "#ffd27a", "endColor": "#ff600000"}]},
-            body_model("ModelA", "#7a1f1f", 1.0),
-            body_model("ModelB", "#1f4f7a", 0.9),
-            body_model("ModelC", "#3c6b2a", 1.15),
-        ],
+        ] + models,
     }]}
 
 

@@ -1,12 +1,14 @@
 #include "game/combat/CombatModule.h"
 
 #include "game/combat/Bots_Attack.h"
+#include "game/combat/DamageEffects.h"
 #include "game/combat/EnemyAttackEvents.h"
 #include "game/combat/Health.h"
 #include "game/combat/PlayerAttack.h"
 #include "game/combat/PlayerAttackAnimationsEvents.h"
 #include "game/player/PlayerMovement.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scenefile/ComponentRegistry.h"
 
@@ -22,6 +24,12 @@ void registerCombat(Registration& r) {
         .field("attackRadius", &Bots_Attack::attackRadius)
         .field("attackEffects", &Bots_Attack::attackEffects)
         .field("attackOffset", &Bots_Attack::attackOffset);
+    r.registry.add<DamageEffects>("DamageEffects")
+        .field("hitClips", &DamageEffects::hitClips)
+        .field("hitParticles", &DamageEffects::hitParticles)
+        .field("skinMeshRenderer", &DamageEffects::skinMeshRenderer)
+        .field("blinkIntensity", &DamageEffects::blinkIntensity)
+        .field("blinkDuration", &DamageEffects::blinkDuration);
     r.registry.add<EnemyAttackEvents>("EnemyAttackEvents")
         .entry("OnEnemyAttackStart", &EnemyAttackEvents::OnEnemyAttackStart)
         .entry("OnEnemyAttack", &EnemyAttackEvents::OnEnemyAttack)

@@ -1,10 +1,12 @@
 #include "game/territory/TerritoryModule.h"
 
+#include "game/player/PlayerMovement.h"
 #include "game/territory/HoodBehaviour.h"
 #include "game/territory/HoodCatchStart.h"
 #include "game/territory/HoodUIController.h"
 #include "game/territory/HoodsController.h"
 #include "game/territory/Waypoint.h"
+#include "game/territory/WaypointsController.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scenefile/ComponentRegistry.h"
 #include "platform/ui/Image.h"
@@ -25,7 +27,11 @@ void registerTerritory(Registration& r) {
         .entry("FinishCatch", &HoodBehaviour::FinishCatch)
         .entry("ClearPrefs", &HoodBehaviour::ClearPrefs);
     r.registry.add<HoodCatchStart>("HoodCatchStart");
-    r.registry.add<Waypoint>("Waypoint");
+    r.registry.add<Waypoint>("Waypoint")
+        .field("_distanceText", &Waypoint::_distanceText)
+        .inject(&Waypoint::_playerMovement);
+    r.registry.add<WaypointsController>("WaypointsController")
+        .field("WaypointMarker", &WaypointsController::WaypointMarker);
     r.registry.add<HoodsController>("HoodsController")
         .field("_hoodUIController", &HoodsController::_hoodUIController)
         .entry("RestartLevel", &HoodsController::RestartLevel);
