@@ -99,15 +99,23 @@ def text(value, size, color="#ffffff", align="middle-center"):
     return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
 
 
+CLICK = [{"type": "AudioSource", "playOnAwake": False}, {"type": "OnUIClick", "clip": "sounds/click.wav"}]
+
+
 def hud():
-    return rect("HUD", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "Canvas"}], [
+    return rect("HUD", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "Canvas"}], [hud_panel()])
+
+
+def hud_panel():
+    # Everything the player touches keeps to the screen's safe area.
+    return rect("SafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [
         rect("TouchField", (0.5, 0), (1, 1), (0, 0), (0, 0),
              [image("#ffffff00", raycast=True), {"type": "FixedTouchField"}]),
         rect("Joystick", (0, 0), (0, 0), (320, 320), (230, 230),
              [image("#ffffff30", raycast=True), {"type": "Joystick", "handle": "@JoystickHandle", "deadZone": 0.1}],
              [rect("JoystickHandle", (0.5, 0.5), (0.5, 0.5), (130, 130), (0, 0), [image("#ffffff90")])]),
         rect("PunchButton", (1, 0), (1, 0), (240, 240), (-220, 220),
-             [image("#c0392bd0", raycast=True), {"type": "Button"}],
+             [image("#c0392bd0", raycast=True), {"type": "Button"}] + CLICK,
              [rect("PunchLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("PUNCH", 44)])]),
         rect("HealthBarBg", (0, 1), (0, 1), (520, 44), (300, -60), [image("#000000a0")]),
         rect("HealthBar", (0, 1), (0, 1), (500, 30), (300, -60),
@@ -125,7 +133,7 @@ def hud():
         dict(rect("DeathScreen", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000d0", raycast=True)], [
             rect("DeathTitle", (0.5, 0.5), (0.5, 0.5), (900, 160), (0, 120), [text("YOU DIED", 110, "#e04040")]),
             rect("RestartButton", (0.5, 0.5), (0.5, 0.5), (420, 130), (0, -110),
-                 [image("#2d8f4ee0", raycast=True), {"type": "Button"}],
+                 [image("#2d8f4ee0", raycast=True), {"type": "Button"}] + CLICK,
                  [rect("RestartLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("RESTART", 52)])]),
         ]), scale=[0, 0, 1]),
     ])
@@ -229,6 +237,17 @@ def scene():
                          "currentHoodCatchPercents": "@ProgressPercent", "currentHoodCatchSliderBg": "@ProgressBg",
                          "currentHoodCatchSlider": "@ProgressBar"}],
          "children": hoods},
+        {"name": "Music", "components": [
+            {"type": "AudioSource", "clip": "sounds/music_calm.ogg", "loop": True, "playOnAwake": True,
+             "volume": 0.45},
+            {"type": "BackgroundMusic", "calmBg": "sounds/music_calm.ogg", "shopBg": "sounds/music_shop.ogg",
+             "fightBG": "sounds/music_fight.ogg"}]},
+        {"id": "RainFx", "name": "RainFx", "position": [0, 30, 0], "components": [
+            {"type": "ParticleSystem", "shape": "box", "shapeSize": [90, 1, 90], "emissionRate": 500,
+             "startSpeed": 0, "startSize": 0.08, "startLifetime": 2.5, "gravityModifier": 1.5,
+             "simulationSpeed": 0, "startColor": "#b8c8ffa0", "endColor": "#b8c8ff40"},
+            {"type": "FollowPosition", "target": "@Player", "offset": [0, 30, 0]},
+            {"type": "Rain", "_rain": "@RainFx"}]},
         hud(),
     ]
     return {

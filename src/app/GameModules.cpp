@@ -4,6 +4,7 @@
 #include "game/economy/EconomyModule.h"
 #include "game/npc/NpcModule.h"
 #include "game/player/PlayerModule.h"
+#include "game/presentation/PresentationModule.h"
 #include "game/services/ServicesModule.h"
 #include "game/territory/TerritoryModule.h"
 #include "game/testscenes/TestScenesModule.h"
@@ -17,6 +18,7 @@ void registerGame(Registration& r) {
     registerTerritory(r);
     registerPlayer(r);
     registerNpc(r);
+    registerPresentation(r);
     registerTestScenes(r);
 }
 

@@ -1,0 +1,111 @@
+#include "game/presentation/MiniMap.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PresentationWorld.h"
+#include "game/presentation/MinimapController.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+namespace turf::test {
+namespace {
+
+class MinimapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using nlohmann::json;
+        auto rect = [](const char* name, json extra = json::array()) {
+            json comps = json::array({{{"type", "RectTransform"}}});
+            for (const json& c : extra) {
+                comps.push_back(c);
+            }
+            return json{{"name", name}, {"components", comps}};
+        };
+        game.load(json::array(
+            {{{"name", "MapOrigin"}, {"position", {100, 0, 200}}},
+             {{"name", "MapEnd"}, {"position", {300, 0, 600}}},
+             {{"name", "Player"},
+              {"position", {0, 0, 0}},
+              {"components",
+               {{{"type", "MiniMap"},
+                 {"playerInMap", "@Marker"},
+                 {"map2dEnd", "@Map2dEnd"},
+                 {"map3dParent", "@MapOrigin"},
+                 {"map3dEnd", "@MapEnd"}}}}},
+             {{"name", "MapCamera"},
+              {"components", {{{"type", "Camera"}, {"orthographic", true}, {"orthographicSize", 60}}}}},
+             {{"name", "Canvas"},
+              {"components",
+               {{{"type", "Canvas"}},
+                {{"type", "MinimapController"},
+                 {"miniMapCamera", "@MapCamera"},
+                 {"mapFullSize", "@FullMap"},
+                 {"openButton", "@OpenMap"},
+                 {"closeButton", "@CloseMap"},
+                 {"fullSizeCameraDistance", 300},
+                 {"openDuration", 0.5},
+                 {"ease", "OutQuad"}}}},
+              {"children",
+               {{{"name", "Panel"},
+                 {"components", {{{"type", "RectTransform"}}}},
+                 {"children", {rect("Marker"), rect("Map2dEnd", {{{"type", "RawImage"}}})}}},
+                rect("FullMap", {{{"type", "RawImage"}}}),
+                rect("OpenMap", {{{"type", "Button"}}}),
+                rect("CloseMap", {{{"type", "Button"}}})}}}}));
+        game.component<RectTransform>("Map2dEnd").setLocalPosition({250, 180, 0});
+        game.world.scene->find("FullMap")->transform().setLocalScale(Vec3(0.0f));
+    }
+
+    PresentationWorld game;
+};
+
+TEST_F(MinimapTest, MarkerFollowsThePlayerAcrossTheWorldRectangle) {
+    struct Case {
+        const char* where;
+        Vec3 world;
+        Vec2 marker;
+    };
+    const std::vector<Case> cases = {
+        {"origin corner", {100, 0, 200}, {0, 0}},
+        {"far corner", {300, 0, 600}, {250, 180}},
+        {"middle, on a roof", {200, 35, 400}, {125, 90}}, // the height never shows
+        {"outside the area", {0, 0, 200}, {-125, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        game.world.scene->find("Player")->transform().setPosition(c.world);
+        game.frame();
+        const Vec3 p = game.component<RectTransform>("Marker").localPosition();
+        EXPECT_NEAR(p.x, c.marker.x, 1e-3f);
+        EXPECT_NEAR(p.y, c.marker.y, 1e-3f);
+    }
+}
+
+TEST_F(MinimapTest, FullSizeMapOpensAndClosesBackToTheStartingView) {
+    game.frame();
+    const Transform& fullMap = game.world.scene->find("FullMap")->transform();
+    const Camera& camera = game.component<Camera>("MapCamera");
+    game.component<Button>("OpenMap").click();
+    game.frames(13, 0.02f);
+    EXPECT_GT(fullMap.localScale().x, 0.0f);
+    EXPECT_LT(fullMap.localScale().x, 1.0f);
+    EXPECT_GT(camera.orthographicSize(), 60.0f);
+    game.frames(20, 0.02f);
+    EXPECT_FLOAT_EQ(fullMap.localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(fullMap.localScale().y, 1.0f);
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 300.0f);
+
+    game.component<Button>("CloseMap").click();
+    game.frames(30, 0.02f);
+    EXPECT_FLOAT_EQ(fullMap.localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 60.0f) << "back to the size the scene started with";
+}
+
+} // namespace
+} // namespace turf::test
