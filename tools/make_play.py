@@ -120,6 +120,7 @@ def hud_panel():
         rect("HealthBarBg", (0, 1), (0, 1), (520, 44), (300, -60), [image("#000000a0")]),
         rect("HealthBar", (0, 1), (0, 1), (500, 30), (300, -60),
              [image("#e03030ff", imageType="filled", fillMethod="horizontal", fillAmount=1.0)]),
+        minimap(),
         rect("HoodCount", (0.5, 1), (0.5, 1), (360, 80), (0, -60), [text("0/9", 60)]),
         rect("ProgressBg", (0.5, 1), (0.5, 1), (640, 40), (0, -140), [image("#000000a0")]),
         rect("ProgressBar", (0.5, 1), (0.5, 1), (620, 26), (0, -140),
@@ -129,6 +130,7 @@ def hud_panel():
         rect("WaypointMarker", (0.5, 0.5), (0.5, 0.5), (70, 90), (0, 0), [image("#ffd200e0")],
              [rect("WaypointTip", (0.5, 1), (0.5, 1), (30, 30), (0, 10), [image("#ffffffff")])]),
         rect("WaypointDistance", (0.5, 1), (0.5, 1), (300, 60), (0, -250), [text("", 44, "#ffd200")]),
+        full_map(),
         rect("BloodOverlay", (0, 0), (1, 1), (0, 0), (0, 0), [image("#b0000000")]),
         dict(rect("DeathScreen", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000d0", raycast=True)], [
             rect("DeathTitle", (0.5, 0.5), (0.5, 0.5), (900, 160), (0, 120), [text("YOU DIED", 110, "#e04040")]),
@@ -137,6 +139,35 @@ def hud_panel():
                  [rect("RestartLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("RESTART", 52)])]),
         ]), scale=[0, 0, 1]),
     ])
+
+
+def minimap():
+    """The city seen from above in the top-right corner, with the player's marker; a tap
+    opens it full size."""
+    size = 300
+    corner = (0, 0)  # the panel's pivot: map positions are measured from its lower left
+    panel = rect("MapPanel", (1, 1), (1, 1), (size, size), (-size - 30, -size - 30),
+                 [image("#000000c0"),
+                  {"type": "MinimapController", "miniMapCamera": "@MiniMapCamera", "mapFullSize": "@FullMap",
+                   "openButton": "@OpenMapButton", "closeButton": "@CloseMapButton",
+                   "fullSizeCameraDistance": 103, "openDuration": 0.5, "ease": "OutQuad"}], [
+        rect("MapImage", (0, 0), (1, 1), (-8, -8), (0, 0),
+             [{"type": "RawImage", "texture": "textures/minimap.json", "raycastTarget": False}]),
+        rect("OpenMapButton", (0, 0), (1, 1), (0, 0), (0, 0),
+             [image("#ffffff00", raycast=True), {"type": "Button"}] + CLICK),
+        rect("Map2dEnd", (0, 0), (0, 0), (0, 0), (size, size), []),
+        rect("MapMarker", (0, 0), (0, 0), (16, 16), (0, 0), [image("#ff3030ff")]),
+    ], pivot=corner)
+    return panel
+
+
+def full_map():
+    return dict(rect("FullMap", (0.5, 0.5), (0.5, 0.5), (900, 900), (0, 0),
+                     [{"type": "RawImage", "texture": "textures/minimap.json", "raycastTarget": True}], [
+        rect("CloseMapButton", (1, 1), (1, 1), (120, 120), (-70, -70),
+             [image("#202020e0", raycast=True), {"type": "Button"}] + CLICK,
+             [rect("CloseMapLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("X", 60)])]),
+    ]), scale=[0, 0, 1])
 
 
 def player(x, z):
@@ -172,6 +203,8 @@ def player(x, z):
                             "@CameraPivot#PlayerLock"],
              "UICamera": None},
             {"type": "PlayerAnimator", "modelTransform": "@PlayerModel"},
+            {"type": "MiniMap", "playerInMap": "@MapMarker", "map2dEnd": "@Map2dEnd",
+             "map3dParent": "@MapOrigin", "map3dEnd": "@MapFarCorner"},
             {"type": "PlayerVoices", "spawnClip": "sounds/voice_spawn.wav",
              "afterSpawnClip": "sounds/voice_after_spawn.wav", "firstHoodCatchClip": "sounds/voice_first_hood.wav",
              "weaponBuyClip": "sounds/voice_first_weapon.wav"},
@@ -237,6 +270,12 @@ def scene():
                          "currentHoodCatchPercents": "@ProgressPercent", "currentHoodCatchSliderBg": "@ProgressBg",
                          "currentHoodCatchSlider": "@ProgressBar"}],
          "children": hoods},
+        {"id": "MapOrigin", "name": "MapOrigin", "position": [-103, 0, -103]},
+        {"id": "MapFarCorner", "name": "MapFarCorner", "position": [103, 0, 103]},
+        {"id": "MiniMapCamera", "name": "MiniMapCamera", "position": [0, 150, 0], "rotation": [90, 0, 0],
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 103, "depth": -1,
+                         "targetTexture": "textures/minimap.json", "clearColor": "#303438",
+                         "farClipPlane": 400}]},
         {"name": "Music", "components": [
             {"type": "AudioSource", "clip": "sounds/music_calm.ogg", "loop": True, "playOnAwake": True,
              "volume": 0.45},
