@@ -117,6 +117,8 @@ def hud_panel():
         rect("PunchButton", (1, 0), (1, 0), (240, 240), (-220, 220),
              [image("#c0392bd0", raycast=True), {"type": "Button"}] + CLICK,
              [rect("PunchLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("PUNCH", 44)])]),
+        weapon_button("NextWeaponButton", (-120, 440), ">"),
+        weapon_button("PrevWeaponButton", (-320, 440), "<"),
         rect("HealthBarBg", (0, 1), (0, 1), (520, 44), (300, -60), [image("#000000a0")]),
         rect("HealthBar", (0, 1), (0, 1), (500, 30), (300, -60),
              [image("#e03030ff", imageType="filled", fillMethod="horizontal", fillAmount=1.0)]),
@@ -139,6 +141,21 @@ def hud_panel():
                  [rect("RestartLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("RESTART", 52)])]),
         ]), scale=[0, 0, 1]),
     ])
+
+
+def weapon_button(name, pos, label):
+    # Shown by the weapon inventory once a weapon is carried.
+    return rect(name, (1, 0), (1, 0), (140, 140), pos, [image("#c0392bd0", raycast=True), {"type": "Button"}] + CLICK,
+                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(label, 60)])], active=False)
+
+
+def pickup(name, position, weapon, color):
+    return {"name": name, "position": position,
+            "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.6},
+                           {"type": "PickableWeapon", "weapon": weapon},
+                           {"type": "ItemRotator", "rotateAngle": [0, 2, 0]}],
+            "children": [{"name": name + "Mesh", "rotation": [0, 0, 60], "scale": [0.09, 0.36, 0.09],
+                          "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": color}]}]}
 
 
 def minimap():
@@ -179,7 +196,8 @@ def player(x, z):
                  {"type": "MovementSounds", "stepClips": [f"sounds/footstep{i}.wav" for i in (1, 2, 3, 4)]},
                  {"type": "AudioSource", "volume": 0.8},
              ],
-             "children": [humanoid("Player", "#e0e0e0", trousers="#1b3a6b")]}
+             "children": [humanoid("Player", "#e0e0e0", trousers="#1b3a6b",
+                                   right_hand=[{"id": "WeaponHolder", "name": "WeaponHolder"}])]}
     return {
         "id": "Player", "name": "Player", "tag": "Player", "layer": PLAYER, "position": [x, 0.05, z],
         "components": [
@@ -188,7 +206,10 @@ def player(x, z):
             {"type": "AudioSource"},
             {"type": "PlayerHealth", "startHealth": 100, "healValue": 10, "healEffect": "@HealEffect",
              "deathClip": "sounds/death.wav"},
+            {"type": "PlayerWeaponInventory", "weaponHolder": "@WeaponHolder"},
+            {"type": "PlayerMoney", "startMoney": 100},
             {"type": "PlayerUIController", "PunchButton": "@PunchButton",
+             "NextWeaponButton": "@NextWeaponButton", "PrevWeaponButton": "@PrevWeaponButton",
              "playerUIObjects": ["@Joystick", "@PunchButton", "@TouchField"]},
             {"type": "PlayerMovement", "speed": 5, "playerJoystick": "@Joystick"},
             {"type": "PlayerInput", "_joystick": "@Joystick", "_touchField": "@TouchField"},
@@ -227,7 +248,8 @@ def scene():
                         {"type": "MeshRenderer", "mesh": "box", "color": "#3b3d40"}],
          "scale": [1, 1, 1]},
         {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light", "intensity": 1.1}]},
-        {"name": "Installer", "components": [{"type": "PlayerComponentsInstaller", "playerMovement": "@Player"}]},
+        {"name": "Installer", "components": [{"type": "PlayerComponentsInstaller", "playerMovement": "@Player",
+                                                     "weaponInventory": "@Player", "playerMoney": "@Player"}]},
         {"name": "Economy", "components": [{"type": "CatchedHoodsPayout"}, {"type": "TimeEvents"}]},
     ]
     # The ground's mesh is a unit box: scale the visible slab separately.
@@ -247,6 +269,8 @@ def scene():
 
     start = (-PITCH / 2, -PITCH / 2)
     objects.append(player(*start))
+    objects.append(pickup("BatPickup", [start[0], 1, start[1] + 9], "Bat", "#8b5a2b"))
+    objects.append(pickup("PipePickup", [start[0] + 9, 1, start[1]], "Pipe", "#8a9099"))
     objects += [
         {"id": "CameraRoot", "name": "CameraRoot", "position": [start[0], 1.5, start[1]],
          "components": [{"type": "FollowPosition", "target": "@Player", "offset": [0, 1.5, 0]},

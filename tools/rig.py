@@ -12,13 +12,15 @@ def _bone(name, position, children):
     return {"name": name, "position": position, "children": children}
 
 
-def humanoid(prefix, shirt, skin="#d9a37a", trousers="#2d2f3a", bulk=1.0):
-    """The bone tree Hips > Spine > (Head, ArmL > ForearmL, ArmR > ForearmR), Hips > legs."""
+def humanoid(prefix, shirt, skin="#d9a37a", trousers="#2d2f3a", bulk=1.0, right_hand=()):
+    """The bone tree Hips > Spine > (Head, ArmL > ForearmL, ArmR > ForearmR), Hips > legs.
+    `right_hand` objects hang under ForearmR (a weapon holder)."""
     w = bulk
     arm = lambda side, x: _bone(f"Arm{side}", [x * w, 0.45, 0], [
         _mesh(f"{prefix}Arm{side}Mesh", "capsule", [0, -0.15, 0], [0.12 * w, 0.17, 0.12 * w], shirt),
         _bone(f"Forearm{side}", [0, -0.3, 0], [
-            _mesh(f"{prefix}Forearm{side}Mesh", "capsule", [0, -0.14, 0], [0.1 * w, 0.16, 0.1 * w], skin)]),
+            _mesh(f"{prefix}Forearm{side}Mesh", "capsule", [0, -0.14, 0], [0.1 * w, 0.16, 0.1 * w], skin)]
+            + (list(right_hand) if side == "R" else [])),
     ])
     leg = lambda side, x: _bone(f"Leg{side}", [x * w, -0.05, 0], [
         _mesh(f"{prefix}Leg{side}Mesh", "capsule", [0, -0.22, 0], [0.14 * w, 0.24, 0.14 * w], trousers),

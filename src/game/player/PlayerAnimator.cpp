@@ -3,6 +3,7 @@
 #include "game/combat/PlayerAttack.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerWeaponInventory.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 
@@ -40,8 +41,9 @@ void PlayerAnimator::onDestroy() {
 }
 
 bool PlayerAnimator::IsEquipped() const {
-    // The weapon inventory joins with the weapons; until then the player fights bare-handed.
-    return false;
+    // Without an inventory in the scene the player can only ever fight bare-handed.
+    const PlayerWeaponInventory* inventory = _playerWeaponInventory.get();
+    return inventory != nullptr && inventory->IsEquipped();
 }
 
 void PlayerAnimator::OnAttack() {

@@ -37,6 +37,9 @@ private:
     Ref<PlayerAttack> _playerAttack;
     Ref<PlayerMovement> _playerMovement;
     Ref<PlayerHealth> _playerHealth;
+
+public:
+    Ref<PlayerWeaponInventory> _playerWeaponInventory; // injected
 };
 
 } // namespace turf

@@ -5,7 +5,9 @@
 
 namespace turf {
 
+class PlayerMoney;
 class PlayerMovement;
+class PlayerWeaponInventory;
 
 // The scene's installer: registers the player's single instances with the container,
 // which is how the rest of the game reaches the player. A reference the scene leaves
@@ -13,6 +15,8 @@ class PlayerMovement;
 class PlayerComponentsInstaller : public Behaviour, public Installer {
 public:
     Ref<PlayerMovement> playerMovement;
+    Ref<PlayerWeaponInventory> weaponInventory;
+    Ref<PlayerMoney> playerMoney;
 
     void InstallBindings() override;
 };

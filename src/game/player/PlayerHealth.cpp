@@ -17,7 +17,9 @@ void PlayerHealth::onCreate() {
     EnemyBehaviour::OnEnemyDeath.add(this, &PlayerHealth::OnEnemyDeath);
 }
 
-void PlayerHealth::onDestroy() { EnemyBehaviour::OnEnemyDeath.remove(this, &PlayerHealth::OnEnemyDeath); }
+void PlayerHealth::onDestroy() {
+    EnemyBehaviour::OnEnemyDeath.remove(this, &PlayerHealth::OnEnemyDeath);
+}
 
 void PlayerHealth::OnEnemyDeath() {
     if (ParticleSystem* effect = healEffect.get()) {

@@ -46,7 +46,7 @@ private:
     bool _isDead = false;
     GameEvent<> _onDamageTaken;
     GameEvent<> _onDeath;
-    GameEvent<Health*> _onDeathCurrently;  // completes the interface; never raised
+    GameEvent<Health*> _onDeathCurrently; // completes the interface; never raised
 };
 
 } // namespace turf

@@ -1,7 +1,10 @@
 #include "game/player/PlayerModule.h"
 
+#include "game/economy/PlayerMoney.h"
 #include "game/player/FixedTouchField.h"
+#include "game/player/ItemRotator.h"
 #include "game/player/MovementSounds.h"
+#include "game/player/PickableWeapon.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerComponentsInstaller.h"
@@ -13,6 +16,8 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerUIController.h"
 #include "game/player/PlayerVoices.h"
+#include "game/player/PlayerWeaponInventory.h"
+#include "game/player/WeaponBehaviour.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/input/Joystick.h"
 #include "platform/render/Camera.h"
@@ -48,7 +53,9 @@ void registerPlayer(Registration& r) {
         .entry("DisableComponents", &PlayerBehaviour::DisableComponents)
         .entry("EnableComponents", &PlayerBehaviour::EnableComponents);
     r.registry.add<PlayerComponentsInstaller>("PlayerComponentsInstaller")
-        .field("playerMovement", &PlayerComponentsInstaller::playerMovement);
+        .field("playerMovement", &PlayerComponentsInstaller::playerMovement)
+        .field("weaponInventory", &PlayerComponentsInstaller::weaponInventory)
+        .field("playerMoney", &PlayerComponentsInstaller::playerMoney);
     r.registry.add<PlayerUIController>("PlayerUIController")
         .field("PunchButton", &PlayerUIController::PunchButton)
         .field("NextWeaponButton", &PlayerUIController::NextWeaponButton)
@@ -74,7 +81,9 @@ void registerPlayer(Registration& r) {
         .field("deathScreenAppearTime", &PlayerHealth_UI::deathScreenAppearTime)
         .field("deathScreenAppearEase", &PlayerHealth_UI::deathScreenAppearEase)
         .entry("Restart", &PlayerHealth_UI::Restart);
-    r.registry.add<PlayerAnimator>("PlayerAnimator").field("modelTransform", &PlayerAnimator::modelTransform);
+    r.registry.add<PlayerAnimator>("PlayerAnimator")
+        .field("modelTransform", &PlayerAnimator::modelTransform)
+        .inject(&PlayerAnimator::_playerWeaponInventory);
     r.registry.add<MovementSounds>("MovementSounds")
         .field("stepClips", &MovementSounds::stepClips)
         .entry("PlaySound", &MovementSounds::PlaySound);
@@ -83,6 +92,17 @@ void registerPlayer(Registration& r) {
         .field("afterSpawnClip", &PlayerVoices::afterSpawnClip)
         .field("firstHoodCatchClip", &PlayerVoices::firstHoodCatchClip)
         .field("weaponBuyClip", &PlayerVoices::weaponBuyClip);
+    r.registry.add<WeaponBehaviour>("WeaponBehaviour")
+        .field("damageBonus", &WeaponBehaviour::damageBonus)
+        .field("inHandPosition", &WeaponBehaviour::inHandPosition)
+        .field("inHandRotation", &WeaponBehaviour::inHandRotation)
+        .field("WeaponIcon", &WeaponBehaviour::WeaponIcon)
+        .field("WeaponCost", &WeaponBehaviour::WeaponCost);
+    r.registry.add<PlayerWeaponInventory>("PlayerWeaponInventory")
+        .field("weaponHolder", &PlayerWeaponInventory::weaponHolder)
+        .inject(&PlayerWeaponInventory::_diContainer);
+    r.registry.add<PickableWeapon>("PickableWeapon").field("weapon", &PickableWeapon::weapon);
+    r.registry.add<ItemRotator>("ItemRotator").field("rotateAngle", &ItemRotator::rotateAngle);
 }
 
 } // namespace turf
