@@ -1,13 +1,10 @@
 #pragma once
 
+#include "game/npc/FighterSteps.h"
 #include "platform/scene/Component.h"
 
 namespace turf {
 
-class Bots_Attack;
-class FieldOfView;
-class Health;
-class NavMeshAgent;
 class PlayerMovement;
 
 // An ally's loop every frame: fight the enemy it sees, otherwise follow the player to
@@ -22,7 +19,7 @@ public:
     void onUpdate() override { Tick(); }
 
     bool IsMove() const { return _isMove; }
-    Health* GetHealth() const { return _health.get(); }
+    Health* GetHealth() const { return _parts.health.get(); }
     void SetTarget(Transform* target) { Target = target; }
 
     Ref<Transform> Target;
@@ -34,10 +31,7 @@ protected:
 
 private:
     bool _isMove = false;
-    Ref<Health> _health;
-    Ref<NavMeshAgent> _agent;
-    Ref<FieldOfView> _fieldOfView;
-    Ref<Bots_Attack> _botsAttack;
+    FighterParts _parts;
 };
 
 } // namespace turf

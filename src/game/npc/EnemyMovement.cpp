@@ -12,18 +12,14 @@ namespace turf {
 
 void EnemyMovement::onCreate() {
     _startPosition = transform().position();
-    FighterParts parts = findFighterParts(*this, movementSpeed, stoppingDistance);
-    _agent = parts.agent;
-    _fieldOfView = parts.sight;
-    _botsAttack = parts.attack;
-    _health = parts.health;
+    _parts = findFighterParts(*this, movementSpeed, stoppingDistance);
 }
 
 void EnemyMovement::onUpdate() {
-    Health* health = _health.get();
-    NavMeshAgent* agent = _agent.get();
-    FieldOfView* sight = _fieldOfView.get();
-    Bots_Attack* attack = _botsAttack.get();
+    Health* health = _parts.health.get();
+    NavMeshAgent* agent = _parts.agent.get();
+    FieldOfView* sight = _parts.sight.get();
+    Bots_Attack* attack = _parts.attack.get();
     if (health == nullptr || agent == nullptr || sight == nullptr || attack == nullptr || health->IsDead()) {
         return;
     }

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "game/npc/FighterSteps.h"
 #include "platform/scene/Component.h"
 
 namespace turf {
 
-class Bots_Attack;
-class FieldOfView;
-class Health;
-class NavMeshAgent;
 
 // An enemy's decisions every frame: chase what it sees, give up after losePlayerTime
 // seconds without sight and walk home, or start an attack and turn to the target.
@@ -31,10 +28,7 @@ private:
     bool _isMove = false;
     Vec3 _startPosition{0.0f};
     float _losePlayerTimeCounter = 0;
-    Ref<NavMeshAgent> _agent;
-    Ref<FieldOfView> _fieldOfView;
-    Ref<Bots_Attack> _botsAttack;
-    Ref<Health> _health;
+    FighterParts _parts;
 };
 
 } // namespace turf

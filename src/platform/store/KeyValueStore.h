@@ -4,6 +4,7 @@
 // Every write persists at once.
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -31,5 +32,18 @@ public:
     // Every entry, sorted by key.
     virtual std::vector<Entry> entries() const = 0;
 };
+
+// "int", "float" or "string": how the store's file and its dump name a value's type.
+inline std::string_view typeName(KeyValueStore::Type type) {
+    switch (type) {
+    case KeyValueStore::Type::Float:
+        return "float";
+    case KeyValueStore::Type::String:
+        return "string";
+    case KeyValueStore::Type::Int:
+        break;
+    }
+    return "int";
+}
 
 } // namespace turf

@@ -31,18 +31,6 @@ constexpr const char* kAllSql = "SELECT key, type, value FROM entries ORDER BY k
 // A second game instance (or a save-file tool) may hold the file for a moment.
 constexpr int kBusyTimeoutMs = 2000;
 
-std::string_view typeName(KeyValueStore::Type type) {
-    switch (type) {
-    case KeyValueStore::Type::Int:
-        return "int";
-    case KeyValueStore::Type::Float:
-        return "float";
-    case KeyValueStore::Type::String:
-        return "string";
-    }
-    return "int";
-}
-
 std::optional<KeyValueStore::Type> typeFromName(std::string_view name) {
     if (name == "int") {
         return KeyValueStore::Type::Int;

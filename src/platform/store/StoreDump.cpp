@@ -28,18 +28,6 @@ nlohmann::json floatValue(float value) {
     return widened;
 }
 
-const char* typeName(KeyValueStore::Type type) {
-    switch (type) {
-    case KeyValueStore::Type::Int:
-        return "int";
-    case KeyValueStore::Type::Float:
-        return "float";
-    case KeyValueStore::Type::String:
-        return "string";
-    }
-    return "int";
-}
-
 } // namespace
 
 std::string storeDumpLine(const KeyValueStore::Entry& entry) {
@@ -53,8 +41,8 @@ std::string storeDumpLine(const KeyValueStore::Entry& entry) {
         },
         entry.value);
     // Written out by hand: a JSON object would sort its members by name.
-    return R"({"key": )" + jsonText(entry.key) + R"(, "type": ")" + typeName(entry.type) + R"(", "value": )" +
-           jsonText(value) + "}";
+    return R"({"key": )" + jsonText(entry.key) + R"(, "type": ")" + std::string(typeName(entry.type)) +
+           R"(", "value": )" + jsonText(value) + "}";
 }
 
 void dumpStore(const KeyValueStore& store, std::ostream& out) {

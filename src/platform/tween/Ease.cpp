@@ -5,6 +5,8 @@
 
 #include <tweeny/easing.h>
 
+#include "platform/tween/NamedValues.h"
+
 namespace turf {
 
 namespace {
@@ -112,32 +114,15 @@ float easeProgress(Ease ease, float t) {
 }
 
 std::string_view toString(Ease ease) {
-    for (const auto& [value, name] : kNames) {
-        if (value == ease) {
-            return name;
-        }
-    }
-    return "Linear";
+    return detail::nameOf(kNames, ease, "Linear");
 }
 
 std::optional<Ease> parseEase(std::string_view name) {
-    for (const auto& [value, known] : kNames) {
-        if (known == name) {
-            return value;
-        }
-    }
-    return std::nullopt;
+    return detail::valueNamed<Ease>(kNames, name);
 }
 
 std::string easeNames() {
-    std::string out;
-    for (const auto& entry : kNames) {
-        if (!out.empty()) {
-            out += ", ";
-        }
-        out += entry.second;
-    }
-    return out;
+    return detail::allNames(kNames);
 }
 
 codec::Apply<Ease> FieldCodec<Ease>::parse(const nlohmann::json& v, ParseContext& ctx) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/tween/NamedValues.h"
+
 namespace turf {
 
 namespace {
@@ -14,34 +16,17 @@ constexpr std::array<std::pair<LoopType, std::string_view>, 3> kNames{{
 }};
 
 std::string loopTypeNames() {
-    std::string out;
-    for (const auto& entry : kNames) {
-        if (!out.empty()) {
-            out += ", ";
-        }
-        out += entry.second;
-    }
-    return out;
+    return detail::allNames(kNames);
 }
 
 } // namespace
 
 std::string_view toString(LoopType type) {
-    for (const auto& [value, name] : kNames) {
-        if (value == type) {
-            return name;
-        }
-    }
-    return "Restart";
+    return detail::nameOf(kNames, type, "Restart");
 }
 
 std::optional<LoopType> parseLoopType(std::string_view name) {
-    for (const auto& [value, known] : kNames) {
-        if (known == name) {
-            return value;
-        }
-    }
-    return std::nullopt;
+    return detail::valueNamed<LoopType>(kNames, name);
 }
 
 codec::Apply<LoopType> FieldCodec<LoopType>::parse(const nlohmann::json& v, ParseContext& ctx) {

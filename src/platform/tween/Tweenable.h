@@ -7,14 +7,14 @@ class Fadable {
 public:
     virtual ~Fadable() = default;
     virtual float alpha() const = 0;
-    virtual void setAlpha(float alpha) = 0;  // 0–1
+    virtual void setAlpha(float alpha) = 0; // 0–1
 };
 
 class Fillable {
 public:
     virtual ~Fillable() = default;
     virtual float fillAmount() const = 0;
-    virtual void setFillAmount(float amount) = 0;  // clamped to 0–1 by the implementer
+    virtual void setFillAmount(float amount) = 0; // clamped to 0–1 by the implementer
 };
 
 } // namespace turf
