@@ -23,6 +23,7 @@ class PhysicsWorld;
 
 namespace detail {
 struct BodyEntry;
+class BodySync;
 } // namespace detail
 
 enum class ForceMode {
@@ -82,6 +83,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class detail::BodySync;
     void settingsChanged(bool rebuild);
 
     std::uint64_t creationIndex_;

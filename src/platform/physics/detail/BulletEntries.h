@@ -2,10 +2,11 @@
 // Internal: what the physics world keeps in Bullet for each collider and rigid body.
 // Includes Bullet; only the physics module's sources use it.
 
-#include <btBulletDynamicsCommon.h>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/Collider.h"
 
@@ -51,5 +52,14 @@ struct BodyEntry {
                            btVector3(centerOfMass.x, centerOfMass.y, centerOfMass.z));
     }
 };
+
+// The entry a collider's Bullet shape points back to; null for a probe's own shape.
+inline ColliderEntry* entryOfShape(const btCollisionShape* shape) {
+    return shape != nullptr ? static_cast<ColliderEntry*>(shape->getUserPointer()) : nullptr;
+}
+
+inline const btCollisionObject* objectOf(const btBroadphaseProxy* proxy) {
+    return static_cast<const btCollisionObject*>(proxy->m_clientObject);
+}
 
 } // namespace turf::detail

@@ -1,0 +1,179 @@
+// The questions game code asks of a physics world: overlaps, ray casts and the static
+// geometry handed to the navigation mesh.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/BulletMath.h"
+#include "platform/physics/detail/BulletShapes.h"
+#include "platform/physics/detail/PhysicsWorldImpl.h"
+#include "platform/physics/detail/ShapeMesh.h"
+#include "platform/scene/GameObject.h"
+
+namespace turf {
+
+using detail::ColliderEntry;
+using detail::toBt;
+using detail::toGlm;
+
+namespace {
+
+// Ray casts longer than this are cut here, to keep Bullet's float arithmetic sane.
+constexpr float kRayLimit = 1.0e5f;
+
+// The collider a ray hit: the object's own shape, or the compound child it names.
+ColliderEntry* entryOfRayHit(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) {
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        const int child = info != nullptr ? info->m_triangleIndex : -1;
+        if (child < 0 || child >= compound->getNumChildShapes()) {
+            return nullptr;
+        }
+        shape = compound->getChildShape(child);
+    }
+    return detail::entryOfShape(shape);
+}
+
+// What queries may see.
+struct QueryFilter {
+    LayerMask mask;
+    bool triggers = true;
+
+    bool visible(const ColliderEntry* e) const {
+        if (e == nullptr || (e->trigger && !triggers)) {
+            return false;
+        }
+        const GameObject& o = e->collider->gameObject();
+        return mask.contains(o.layer()) && !o.isDestroyed();
+    }
+    // Object-level filter; compound children are filtered one by one later.
+    bool mayTouch(const btCollisionObject* object) const {
+        if (object->getUserIndex() == detail::kColliderObject) {
+            return visible(static_cast<const ColliderEntry*>(object->getUserPointer()));
+        }
+        return object->getUserIndex() == detail::kBodyObject;
+    }
+};
+
+struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
+    OverlapCallback(const btCollisionObject* probe, QueryFilter filter) : probe(probe), filter(filter) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.mayTouch(detail::objectOf(proxy));
+    }
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() <= 0.0f) {
+            const btCollisionObjectWrapper* other = a->getCollisionObject() == probe ? b : a;
+            ColliderEntry* e = detail::entryOfShape(other->getCollisionShape());
+            if (filter.visible(e)) {
+                found.push_back(e->order);
+            }
+        }
+        return 0;
+    }
+
+    const btCollisionObject* probe;
+    QueryFilter filter;
+    std::vector<std::uint64_t> found;
+};
+
+struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
+    RayCallback(const btVector3& from, const btVector3& to, QueryFilter filter)
+        : ClosestRayResultCallback(from, to), filter(filter) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.mayTouch(detail::objectOf(proxy));
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        ColliderEntry* e = entryOfRayHit(r.m_collisionObject, r.m_localShapeInfo);
+        // A hit at the very origin means the ray starts inside the collider.
+        if (!filter.visible(e) || r.m_hitFraction <= 0.0f) {
+            return m_closestHitFraction;
+        }
+        hit = e;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+
+    QueryFilter filter;
+    ColliderEntry* hit = nullptr;
+};
+
+// Every collider the probe touches, each once, in creation order.
+std::vector<Collider*> overlap(detail::BodySync& bodies, btCollisionWorld& world,
+                               const btCollisionShape& shape, const btTransform& pose, QueryFilter filter) {
+    bodies.prepare();
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+    probe.setWorldTransform(pose);
+    OverlapCallback callback(&probe, filter);
+    world.contactTest(&probe, callback);
+    std::sort(callback.found.begin(), callback.found.end());
+    callback.found.erase(std::unique(callback.found.begin(), callback.found.end()), callback.found.end());
+    std::vector<Collider*> out;
+    out.reserve(callback.found.size());
+    for (std::uint64_t order : callback.found) {
+        out.push_back(bodies.colliderAt(order));
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& center, float radius, LayerMask mask) const {
+    if (!(radius >= 0.0f)) {
+        return {};
+    }
+    const btSphereShape sphere(glm::max(radius, detail::kMinExtent));
+    return overlap(impl_->bodies, impl_->world, sphere, toBt(center, math::identity()),
+                   {mask, impl_->settings.queriesHitTriggers});
+}
+
+std::vector<Collider*> PhysicsWorld::overlapBox(const Vec3& center, const Vec3& halfExtents,
+                                                const Quat& orientation, LayerMask mask) const {
+    const Vec3 h = glm::max(glm::abs(halfExtents), Vec3(detail::kMinExtent));
+    btBoxShape box(toBt(h));
+    detail::fitMargin(box, h);
+    return overlap(impl_->bodies, impl_->world, box, toBt(center, glm::normalize(orientation)),
+                   {mask, impl_->settings.queriesHitTriggers});
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                LayerMask mask) const {
+    const Vec3 dir = math::normalizedOrZero(direction);
+    if (dir == Vec3(0.0f) || !(maxDistance > 0.0f)) {
+        return std::nullopt;
+    }
+    impl_->bodies.prepare();
+    const float length = glm::min(maxDistance, kRayLimit);
+    const btVector3 from = toBt(origin);
+    const btVector3 to = toBt(origin + dir * length);
+    RayCallback callback(from, to, {mask, impl_->settings.queriesHitTriggers});
+    impl_->world.rayTest(from, to, callback);
+    if (callback.hit == nullptr) {
+        return std::nullopt;
+    }
+    RaycastHit hit;
+    hit.point = toGlm(callback.m_hitPointWorld);
+    hit.normal = math::normalizedOrZero(toGlm(callback.m_hitNormalWorld));
+    hit.distance = callback.m_closestHitFraction * length;
+    hit.collider = callback.hit->collider;
+    return hit;
+}
+
+void PhysicsWorld::collectStaticGeometry(std::vector<Vec3>& vertices, std::vector<int>& triangles) const {
+    impl_->bodies.prepare();
+    for (const auto& [order, e] : impl_->bodies.colliders()) {
+        const Collider& c = *e->collider;
+        if (e->trigger || e->body != nullptr || c.gameObject().isDestroyed()) {
+            continue;
+        }
+        detail::appendMesh(c.shape(), c.worldCenter(), c.worldRotation(), vertices, triangles);
+    }
+}
+
+} // namespace turf
