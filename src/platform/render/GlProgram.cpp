@@ -29,9 +29,15 @@ GLuint compile(GLenum stage, const char* source, const std::string& name) {
 } // namespace
 
 GlProgram::~GlProgram() {
+    release();
+}
+
+void GlProgram::release() {
     if (id_ != 0) {
         glDeleteProgram(id_);
+        id_ = 0;
     }
+    uniforms_.clear();
 }
 
 void GlProgram::build(const char* name, const char* vertexSource, const char* fragmentSource) {

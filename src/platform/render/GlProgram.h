@@ -1,5 +1,6 @@
 #pragma once
-// A linked GLSL program and its uniform locations. Private to the renderer: includes GL.
+// A linked GLSL program and its uniform locations. Private to the renderers (scene and UI):
+// includes GL.
 
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,8 @@ public:
     void use() const { glUseProgram(id_); }
     GLint uniform(const char* name);
     GLuint id() const { return id_; }
+    // Deletes the program now (the destructor then has nothing left to delete).
+    void release();
 
 private:
     GLuint id_ = 0;

@@ -1,79 +1,24 @@
 #include "platform/ui/UiRenderer.h"
 
-#include <stdexcept>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <epoxy/gl.h>
 
 #include "platform/base/Log.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GlTexture.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiMeshBuilder.h"
+#include "platform/ui/UiShaders.h" // generated from shaders/ at build time
 
 namespace turf {
 
-namespace {
-
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-uniform int uCoverage;
-out vec4 fragColor;
-void main() {
-    vec4 t = texture(uTexture, vUv);
-    fragColor = uCoverage == 1 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
-}
-)";
-
-GLuint compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == 0) {
-        char info[1024] = {};
-        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("UI shader: ") + info);
-    }
-    return shader;
-}
-
-GLuint makeTexture(GLint internalFormat, GLenum format, int width, int height, const void* pixels) {
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return tex;
-}
-
-} // namespace
+using render::createTexture2D;
 
 struct UiRenderer::Gpu {
-    GLuint program = 0;
+    render::GlProgram program;
     GLint screenLocation = -1;
     GLint coverageLocation = -1;
     GLuint vao = 0;
@@ -91,25 +36,11 @@ struct UiRenderer::Gpu {
     std::unordered_map<std::uint64_t, SpriteTexture> sprites;
 
     void create() {
-        const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-        const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-        program = glCreateProgram();
-        glAttachShader(program, vs);
-        glAttachShader(program, fs);
-        glLinkProgram(program);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &ok);
-        if (ok == 0) {
-            char info[1024] = {};
-            glGetProgramInfoLog(program, sizeof info, nullptr, info);
-            throw std::runtime_error(std::string("UI shader link: ") + info);
-        }
-        screenLocation = glGetUniformLocation(program, "uScreen");
-        coverageLocation = glGetUniformLocation(program, "uCoverage");
-        glUseProgram(program);
-        glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+        program.build("ui", ui::shaders::kUiVertex, ui::shaders::kUiFragment);
+        screenLocation = program.uniform("uScreen");
+        coverageLocation = program.uniform("uCoverage");
+        program.use();
+        glUniform1i(program.uniform("uTexture"), 0);
 
         glGenVertexArrays(1, &vao);
         glGenBuffers(1, &vbo);
@@ -128,7 +59,7 @@ struct UiRenderer::Gpu {
         glBindVertexArray(0);
 
         const unsigned char whitePixel[4] = {255, 255, 255, 255};
-        white = makeTexture(GL_RGBA8, GL_RGBA, 1, 1, whitePixel);
+        white = createTexture2D(GL_RGBA8, GL_RGBA, 1, 1, whitePixel);
     }
 
     void release() {
@@ -143,14 +74,14 @@ struct UiRenderer::Gpu {
         glDeleteTextures(1, &white);
         glDeleteBuffers(1, &vbo);
         glDeleteVertexArrays(1, &vao);
-        glDeleteProgram(program);
+        program.release();
     }
 
     GLuint spriteTexture(const std::shared_ptr<const Sprite>& sprite) {
         auto it = sprites.find(sprite->id());
         if (it == sprites.end()) {
-            const GLuint tex =
-                makeTexture(GL_RGBA8, GL_RGBA, sprite->width(), sprite->height(), sprite->pixels().data());
+            const GLuint tex = createTexture2D(GL_RGBA8, GL_RGBA, sprite->width(), sprite->height(),
+                                               sprite->pixels().data());
             it = sprites.emplace(sprite->id(), SpriteTexture{sprite, tex}).first;
         }
         return it->second.texture;
@@ -163,8 +94,8 @@ struct UiRenderer::Gpu {
         }
         PageTexture& t = pages[static_cast<std::size_t>(index)];
         if (t.texture == 0) {
-            t.texture =
-                makeTexture(GL_R8, GL_RED, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, page.pixels.data());
+            t.texture = createTexture2D(GL_R8, GL_RED, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize,
+                                        page.pixels.data());
             t.version = page.version;
         } else if (t.version != page.version) {
             glBindTexture(GL_TEXTURE_2D, t.texture);
@@ -190,7 +121,9 @@ struct UiRenderer::Gpu {
 
 UiRenderer::UiRenderer() = default;
 
-UiRenderer::~UiRenderer() = default;
+UiRenderer::~UiRenderer() {
+    releaseGpuResources();
+}
 
 void UiRenderer::releaseGpuResources() {
     if (gpu_ != nullptr) {
@@ -238,7 +171,7 @@ void UiRenderer::draw(Scene& scene, int screenWidth, int screenHeight) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, screenWidth, screenHeight);
 
-    glUseProgram(gpu.program);
+    gpu.program.use();
     glUniform2f(gpu.screenLocation, layoutWidth, layoutHeight);
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);

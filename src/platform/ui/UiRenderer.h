@@ -14,14 +14,13 @@ namespace turf {
 class UiRenderer final : public RenderPass {
 public:
     UiRenderer();
-    ~UiRenderer() override;
+    ~UiRenderer() override; // frees the GPU objects; the context must still be current
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     // Lays out in the runtime's screen size and maps that onto the drawable's pixels.
     void draw(Scene& scene, int screenWidth, int screenHeight) override;
-    // Deletes the GPU objects; call with the context current before it goes away. The
-    // destructor leaves them to the context.
+    // Deletes the GPU objects now; call with the context current. The next draw makes them again.
     void releaseGpuResources();
 
 private:

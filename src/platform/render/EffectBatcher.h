@@ -1,0 +1,55 @@
+#pragma once
+// Draws particles and trails for one camera: every trail segment and particle becomes a
+// camera-facing quad in one shared vertex buffer, drawn in three batches (trails, then
+// alpha-blended particles, then additive ones), depth-tested but never writing depth.
+// Private to the renderer: includes GL.
+
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "platform/math/MathUtil.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/Renderer.h"
+
+namespace turf {
+
+class Camera;
+class ParticleSystem;
+class TrailEmitter;
+
+namespace render {
+
+class EffectBatcher {
+public:
+    EffectBatcher() = default;
+    ~EffectBatcher(); // the context must still be current after initialise()
+    EffectBatcher(const EffectBatcher&) = delete;
+    EffectBatcher& operator=(const EffectBatcher&) = delete;
+
+    // Throws std::runtime_error when the shaders cannot be built.
+    void initialise();
+    void draw(const Camera& camera, const Mat4& viewProjection, const std::vector<ParticleSystem*>& systems,
+              const std::vector<TrailEmitter*>& trails, Renderer::Stats& stats);
+
+private:
+    struct Vertex {
+        float x, y, z;
+        float r, g, b, a;
+        float u, v;
+    };
+
+    void quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Color& ca, const Color& cb);
+    void appendParticles(const ParticleSystem& ps, const Vec3& eye, const Vec3& camRight, const Vec3& camUp,
+                         Renderer::Stats& stats);
+    void appendTrail(const TrailEmitter& t, const Vec3& eye, Renderer::Stats& stats);
+    void flush(bool soft, bool additive, Renderer::Stats& stats);
+
+    GlProgram program_;
+    GLuint vao_ = 0;
+    GLuint buffer_ = 0;
+    std::vector<Vertex> vertices_;
+};
+
+} // namespace render
+} // namespace turf
