@@ -3,30 +3,56 @@
 
 #include "app/Autopilot.h"
 #include "app/GameModules.h"
+#include "platform/base/StartupError.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ExitCode.h"
+#include "platform/engine/StartupFiles.h"
+#include "platform/input/ScriptedInputError.h"
+#include "platform/scenefile/SceneLoadError.h"
 #include "platform/store/SaveDirectory.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StoreDump.h"
 
-int main(int argc, char** argv) {
-    turf::EngineOptions options;
-    if (auto code = turf::parseEngineOptions(argc, argv, options)) {
-        return *code;
+namespace {
+
+int dumpStore(const turf::EngineOptions& options) {
+    turf::SqliteStore store(turf::SaveDirectory::create(options.dataDir));
+    turf::dumpStore(store, std::cout);
+    return turf::exit_code::ok;
+}
+
+int play(const turf::EngineOptions& options) {
+    turf::Engine engine(options, turf::registerGame);
+    turf::Autopilot pilot(engine);
+    if (options.autopilot) {
+        engine.setFrameHook([&pilot](turf::Engine&) { pilot.beforeFrame(); });
     }
+    return engine.run();
+}
+
+int startupFailure(const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return turf::exit_code::startup;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        if (options.dumpStore) {
-            turf::SqliteStore store(turf::SaveDirectory::create(options.dataDir));
-            turf::dumpStore(store, std::cout);
-            return 0;
+        const auto options = turf::parseEngineOptions(argc, argv);
+        if (!options) {
+            return turf::exit_code::ok;
         }
-        turf::Engine engine(options, turf::registerGame);
-        turf::Autopilot pilot(engine);
-        if (options.autopilot) {
-            engine.setFrameHook([&pilot](turf::Engine&) { pilot.beforeFrame(); });
-        }
-        return engine.run();
+        turf::checkStartupFiles(*options);
+        return options->dumpStore ? dumpStore(*options) : play(*options);
+    } catch (const turf::StartupError& e) {
+        return startupFailure(e);
+    } catch (const turf::SceneLoadError& e) {
+        return startupFailure(e);
+    } catch (const turf::ScriptedInputError& e) {
+        return startupFailure(e);
     } catch (const std::exception& e) {
-        std::cerr << "error: " << e.what() << "\n";
-        return 1;
+        std::cerr << "internal error: " << e.what() << "\n";
+        return turf::exit_code::internal;
     }
 }

@@ -9,6 +9,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/di/SceneSetup.h"
+#include "platform/engine/ExitCode.h"
+#include "platform/engine/SceneCatalog.h"
 #include "platform/engine/WindowFrontEnd.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
@@ -30,10 +32,6 @@
 #include "platform/tween/RegisterTween.h"
 #include "platform/ui/UiModule.h"
 
-#ifndef TURF_DEFAULT_ASSETS
-#define TURF_DEFAULT_ASSETS "assets"
-#endif
-
 namespace turf {
 
 const std::vector<std::string>& Engine::buildScenes() {
@@ -43,7 +41,7 @@ const std::vector<std::string>& Engine::buildScenes() {
 
 Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : options_(std::move(options)) {
     if (options_.assetRoot.empty()) {
-        options_.assetRoot = TURF_DEFAULT_ASSETS;
+        options_.assetRoot = defaultAssetRoot();
     }
     const std::filesystem::path saveDir = SaveDirectory::create(options_.dataDir);
     store_ = std::make_unique<SqliteStore>(saveDir);
@@ -101,10 +99,7 @@ Engine::~Engine() {
 }
 
 std::string Engine::scenePath(const std::string& nameOrPath) const {
-    if (nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".json")) {
-        return nameOrPath;
-    }
-    return options_.assetRoot + "/scenes/" + nameOrPath + ".json";
+    return SceneCatalog(options_.assetRoot).fileOf(nameOrPath).string();
 }
 
 void Engine::loadScene(const std::string& nameOrPath) {
@@ -188,7 +183,7 @@ void Engine::frame(float dt) {
 
 int Engine::run() {
     try {
-        loadScene(options_.scene.empty() ? std::string("Play") : options_.scene);
+        loadScene(options_.scene.empty() ? std::string(kDefaultScene) : options_.scene);
         switchToPendingScene();
         auto last = std::chrono::steady_clock::now();
         while (!quitRequested_ && (options_.frames < 0 || frames_ < options_.frames)) {
@@ -208,9 +203,9 @@ int Engine::run() {
         }
     } catch (const SceneLoadError& e) {
         std::cerr << "error: " << e.what() << "\n";
-        return 2;
+        return exit_code::startup;
     }
-    return 0;
+    return exit_code::ok;
 }
 
 } // namespace turf

@@ -1,78 +1,218 @@
 #include "platform/engine/EngineOptions.h"
 
+#include <charconv>
+#include <cmath>
 #include <iostream>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
+
+#include "platform/base/StartupError.h"
+#include "platform/scene/Time.h"
+#include "platform/store/SaveDirectory.h"
+
+#ifndef TURF_DEFAULT_ASSETS
+#define TURF_DEFAULT_ASSETS "assets"
+#endif
 
 namespace turf {
 
 namespace {
-bool parseSize(const std::string& text, int& w, int& h) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) {
-        return false;
-    }
-    try {
-        w = std::stoi(text.substr(0, x));
-        h = std::stoi(text.substr(x + 1));
-    } catch (const std::exception&) {
-        return false;
-    }
-    return w > 0 && h > 0;
+
+constexpr int kMaxScreenSide = 16384; // pixels; beyond any display, and keeps w*h in range
+
+// Option values as typed, checked after CLI11 has matched the names, so that every
+// message says which option and what form it wants.
+struct TypedValues {
+    std::string frames, fixedDt, seed, screen, safeArea;
+};
+
+[[noreturn]] void reject(const std::string& option, const std::string& expected, const std::string& given) {
+    throw StartupError(option + " expects " + expected + ", not '" + given + "'");
 }
+
+// The whole text must be the number: "720junk" and "" are not numbers.
+template <typename Number> std::optional<Number> numberFrom(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || text.empty()) {
+        return std::nullopt;
+    }
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(value)) {
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+long long framesFrom(const std::string& text) {
+    const auto n = numberFrom<long long>(text);
+    if (!n || *n < 0) {
+        reject("--frames", "a whole number of frames, 0 or more", text);
+    }
+    return *n;
+}
+
+float fixedDtFrom(const std::string& text) {
+    const auto dt = numberFrom<float>(text);
+    // Longer frames would be cut to Time::kMaxFrameTime anyway, so the run would not be
+    // what was asked for.
+    if (!dt || *dt <= 0 || *dt > Time::kMaxFrameTime) {
+        reject("--fixed-dt", "seconds per frame, more than 0 and at most 0.333 (for example 0.02)", text);
+    }
+    return *dt;
+}
+
+std::uint64_t seedFrom(const std::string& text) {
+    const auto seed = numberFrom<std::uint64_t>(text);
+    if (!seed) {
+        reject("--seed", "a whole number, 0 or more", text);
+    }
+    return *seed;
+}
+
+void screenFrom(const std::string& text, EngineOptions& o) {
+    const auto sides = split(text, 'x');
+    const auto w = sides.size() == 2 ? numberFrom<int>(sides[0]) : std::nullopt;
+    const auto h = sides.size() == 2 ? numberFrom<int>(sides[1]) : std::nullopt;
+    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxScreenSide || *h > kMaxScreenSide) {
+        reject("--screen", "WxH in pixels, 1 to 16384 each (for example 1280x720)", text);
+    }
+    o.screenWidth = *w;
+    o.screenHeight = *h;
+}
+
+std::vector<float> safeAreaFrom(const std::string& text) {
+    std::vector<float> rect;
+    for (std::string_view part : split(text, ',')) {
+        const auto v = numberFrom<float>(part);
+        if (!v) {
+            rect.clear();
+            break;
+        }
+        rect.push_back(*v);
+    }
+    if (rect.size() != 4 || rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0) {
+        reject("--safe-area", "x,y,w,h in pixels, x and y 0 or more, w and h more than 0", text);
+    }
+    return rect;
+}
+
+std::string defaultDataDir() {
+    const std::string rule = "$XDG_DATA_HOME/turf or ~/.local/share/turf";
+    try {
+        return rule + "; here: " + SaveDirectory::resolve({}).string();
+    } catch (const std::exception&) {
+        return rule;
+    }
+}
+
+void declareOptions(CLI::App& app, EngineOptions& o, TypedValues& typed) {
+    app.add_flag("--headless", o.headless, "Run without a window or sound device (needs --frames)");
+    app.add_option("--scene", o.scene,
+                   std::string("Scene name under the assets' scenes folder, or a scene file (default: ") +
+                       kDefaultScene + ")")
+        ->type_name("NAME|FILE");
+    app.add_option("--frames", typed.frames,
+                   "Stop after N frames, 0 or more (default: until you quit, which only a window can do)")
+        ->type_name("N");
+    app.add_option("--fixed-dt", typed.fixedDt,
+                   "Fixed seconds per frame, up to 0.333, for repeatable runs "
+                   "(default: real time in a window, 1/60 headless)")
+        ->type_name("SECONDS");
+    app.add_option("--seed", typed.seed, "Seed of the random generator (default: 1)")->type_name("N");
+    app.add_option("--data-dir", o.dataDir,
+                   "Save folder of the store and analytics (default: " + defaultDataDir() + ")")
+        ->type_name("DIR");
+    app.add_flag("--dump-store", o.dumpStore, "Print the saved key-value store as JSON lines and exit");
+    app.add_option("--input", o.inputFile,
+                   "Replay scripted input events from a JSON-lines file (default: none)")
+        ->type_name("FILE");
+    app.add_option("--screenshot", o.screenshot, "With --frames N in a window: save the last frame as PNG")
+        ->type_name("FILE.png");
+    app.add_option("--audio-out", o.audioOut, "Render the mixed sound of the run into a WAV file")
+        ->type_name("FILE.wav");
+    app.add_option("--screen", typed.screen,
+                   "Screen size WxH in pixels, also the window's (default: 1280x720)")
+        ->type_name("WxH");
+    app.add_option("--safe-area", typed.safeArea,
+                   "Simulated safe area x,y,w,h in pixels (default: the whole screen)")
+        ->type_name("x,y,w,h");
+    app.add_flag("--autopilot", o.autopilot, "Let the game play itself through scripted input");
+    app.add_option("--assets", o.assetRoot, std::string("Asset folder (default: ") + defaultAssetRoot() + ")")
+        ->type_name("DIR");
+    app.footer(
+        "Exit codes: 0 the run ended (or --help was shown); 2 a bad option, file, save folder or scene\n"
+        "data, named on one line of stderr; 1 an unexpected internal failure.");
+}
+
+void applyTypedValues(const TypedValues& typed, EngineOptions& o) {
+    if (!typed.frames.empty()) {
+        o.frames = framesFrom(typed.frames);
+    }
+    if (!typed.fixedDt.empty()) {
+        o.fixedDt = fixedDtFrom(typed.fixedDt);
+    }
+    if (!typed.seed.empty()) {
+        o.seed = seedFrom(typed.seed);
+    }
+    if (!typed.screen.empty()) {
+        screenFrom(typed.screen, o);
+    }
+    if (!typed.safeArea.empty()) {
+        o.safeArea = safeAreaFrom(typed.safeArea);
+    }
+}
+
+void checkCombination(const EngineOptions& o) {
+    if (o.dumpStore) {
+        return;
+    }
+    // Without a window there is nothing to close, so the run would never end.
+    if (o.headless && o.frames < 0) {
+        throw StartupError("--headless needs --frames N: a run without a window cannot be quit");
+    }
+    if (!o.screenshot.empty() && (o.headless || o.frames < 1)) {
+        throw StartupError("--screenshot needs a window and --frames N (1 or more): it saves the last frame");
+    }
+}
+
 } // namespace
 
-std::optional<int> parseEngineOptions(int argc, char** argv, EngineOptions& o) {
+const char* defaultAssetRoot() {
+    return TURF_DEFAULT_ASSETS;
+}
+
+std::optional<EngineOptions> parseEngineOptions(int argc, const char* const* argv) {
     CLI::App app{"Turf: capture the city's hoods, one fight at a time."};
-    std::string screen;
-    std::string safeArea;
-    app.add_flag("--headless", o.headless, "Run without a window or sound device");
-    app.add_option("--scene", o.scene, "Scene name (under assets/scenes) or path to a scene file");
-    app.add_option("--frames", o.frames, "Stop after N frames");
-    app.add_option("--fixed-dt", o.fixedDt, "Use a fixed frame time in seconds (repeatable runs)")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--seed", o.seed, "Seed of the random generator");
-    app.add_option("--data-dir", o.dataDir, "Save directory (store and analytics)");
-    app.add_flag("--dump-store", o.dumpStore, "Print the key-value store as JSON lines and exit");
-    app.add_option("--input", o.inputFile, "Replay scripted input events from a JSON-lines file")
-        ->check(CLI::ExistingFile);
-    app.add_option("--screenshot", o.screenshot, "Save the last frame as PNG and exit (window mode)");
-    app.add_option("--audio-out", o.audioOut, "Render the mixed sound of the run into a WAV file");
-    app.add_option("--screen", screen, "Screen size WxH of a headless run (default 1280x720)");
-    app.add_option("--safe-area", safeArea, "Simulated safe area x,y,w,h in pixels");
-    app.add_flag("--autopilot", o.autopilot, "Let the game play itself through scripted input");
-    app.add_option("--assets", o.assetRoot, "Asset folder");
+    EngineOptions options;
+    TypedValues typed;
+    declareOptions(app, options, typed);
     try {
         app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return std::nullopt;
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        throw StartupError(std::string(e.what()) + " (see --help)");
     }
-    if (!screen.empty() && !parseSize(screen, o.screenWidth, o.screenHeight)) {
-        std::cerr << "error: --screen expects WxH, for example 1280x720\n";
-        return 2;
-    }
-    if (!safeArea.empty()) {
-        std::vector<float> v;
-        std::size_t start = 0;
-        try {
-            while (start <= safeArea.size()) {
-                const auto comma = safeArea.find(',', start);
-                v.push_back(std::stof(safeArea.substr(start, comma - start)));
-                if (comma == std::string::npos) {
-                    break;
-                }
-                start = comma + 1;
-            }
-        } catch (const std::exception&) {
-            v.clear();
-        }
-        if (v.size() != 4) {
-            std::cerr << "error: --safe-area expects x,y,w,h\n";
-            return 2;
-        }
-        o.safeArea = v;
-    }
-    return std::nullopt;
+    applyTypedValues(typed, options);
+    checkCombination(options);
+    return options;
 }
 
 } // namespace turf

@@ -10,24 +10,32 @@ namespace turf {
 // Everything a run can be told from the command line.
 struct EngineOptions {
     bool headless = false;
-    std::string scene;           // name under assets/scenes, or a path to a scene file
-    long long frames = -1;       // stop after this many frames; -1 runs until quit
-    float fixedDt = 0;           // seconds per frame; 0 measures real time (1/60 headless)
+    std::string scene;     // name under assets/scenes, or a path to a scene file
+    long long frames = -1; // stop after this many frames; -1 runs until quit (window only)
+    float fixedDt = 0;     // seconds per frame; 0 measures real time (1/60 headless)
     std::uint64_t seed = 1;
-    std::string dataDir;         // save directory; empty = the user's data directory
+    std::string dataDir; // save directory; empty = the user's data directory
     bool dumpStore = false;
-    std::string inputFile;       // scripted input, one JSON event per line
-    std::string screenshot;      // PNG of the last frame (window mode)
-    std::string audioOut;        // WAV of the mixed output (headless)
+    std::string inputFile;  // scripted input, one JSON event per line
+    std::string screenshot; // PNG of the last frame (window mode)
+    std::string audioOut;   // WAV of the mixed output (headless)
     int screenWidth = 1280;
     int screenHeight = 720;
-    std::optional<std::vector<float>> safeArea;  // x, y, w, h in pixels
+    std::optional<std::vector<float>> safeArea; // x, y, w, h in pixels
     bool autopilot = false;
-    std::string assetRoot;       // defaults to the assets folder next to the sources
+    std::string assetRoot; // empty = defaultAssetRoot()
 };
 
-// Parses the command line. Returns the exit code to stop with (0 after --help), or
-// nothing to go on; errors are printed.
-std::optional<int> parseEngineOptions(int argc, char** argv, EngineOptions& options);
+// The scene a run starts with when none is given.
+inline constexpr const char* kDefaultScene = "Play";
+
+// The assets folder next to the sources this executable was built from.
+const char* defaultAssetRoot();
+
+// Reads the command line. Returns nothing after printing --help. Throws StartupError
+// with a one-line message naming the option when an option is unknown, lacks its value,
+// has a value of the wrong form or range, or does not fit with the others. Files are
+// not looked at here (see checkStartupFiles).
+std::optional<EngineOptions> parseEngineOptions(int argc, const char* const* argv);
 
 } // namespace turf

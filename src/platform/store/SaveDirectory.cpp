@@ -1,8 +1,10 @@
 #include "platform/store/SaveDirectory.h"
 
 #include <cstdlib>
-#include <stdexcept>
 #include <system_error>
+#include <unistd.h>
+
+#include "platform/base/StartupError.h"
 
 namespace turf {
 namespace {
@@ -31,8 +33,8 @@ std::filesystem::path SaveDirectory::resolve(const std::filesystem::path& overri
     if (!environment.home.empty()) {
         return std::filesystem::path(environment.home) / ".local" / "share" / kGameFolder;
     }
-    throw std::runtime_error("cannot find a save directory: neither XDG_DATA_HOME nor HOME is set; "
-                             "choose one with --data-dir DIR");
+    throw StartupError("cannot find a save directory: neither XDG_DATA_HOME nor HOME is set; "
+                       "choose one with --data-dir DIR");
 }
 
 std::filesystem::path SaveDirectory::create(const std::filesystem::path& override,
@@ -49,7 +51,14 @@ std::filesystem::path SaveDirectory::create(const std::filesystem::path& overrid
         }
     }
     if (error) {
-        throw std::runtime_error("cannot create the save directory " + dir.string() + ": " + error.message());
+        throw StartupError("cannot create the save directory " + dir.string() + ": " + error.message() +
+                           "; choose another with --data-dir DIR");
+    }
+    // The store would only fail at its first write, in the middle of play.
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        error = std::error_code(errno, std::generic_category());
+        throw StartupError("cannot write into the save directory " + dir.string() + ": " + error.message() +
+                           "; choose another with --data-dir DIR");
     }
     return dir;
 }

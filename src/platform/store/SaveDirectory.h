@@ -21,7 +21,7 @@ public:
 
     // The directory, without touching the disk. An empty `override` means none was
     // given. XDG_DATA_HOME counts only when it is an absolute path (a relative one is
-    // ignored, as the base-directory convention asks). Throws std::runtime_error when
+    // ignored, as the base-directory convention asks). Throws StartupError when
     // neither variable gives a directory.
     static std::filesystem::path resolve(const std::filesystem::path& override,
                                          const Environment& environment);
@@ -30,8 +30,8 @@ public:
     }
 
     // Resolves the directory and creates it with its parents when missing. Throws
-    // std::runtime_error naming the directory and the reason when it cannot be made
-    // (or something other than a directory is in the way).
+    // StartupError naming the directory and the reason when it cannot be made, something
+    // other than a directory is in the way, or it cannot be written.
     static std::filesystem::path create(const std::filesystem::path& override,
                                         const Environment& environment);
     static std::filesystem::path create(const std::filesystem::path& override = {}) {
