@@ -1,8 +1,7 @@
 #include "platform/engine/SceneCatalog.h"
 
-#include <system_error>
-
 #include <algorithm>
+#include <system_error>
 
 namespace turf {
 
