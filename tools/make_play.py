@@ -249,7 +249,7 @@ def scene():
          "scale": [1, 1, 1]},
         {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light", "intensity": 1.1}]},
         {"name": "Installer", "components": [{"type": "PlayerComponentsInstaller", "playerMovement": "@Player",
-                                                     "weaponInventory": "@Player", "playerMoney": "@Player"}]},
+                                                     "weaponInventory": "@Player", "playerMoney": "@Player#PlayerMoney"}]},
         {"name": "Economy", "components": [{"type": "CatchedHoodsPayout"}, {"type": "TimeEvents"}]},
     ]
     # The ground's mesh is a unit box: scale the visible slab separately.

@@ -14,13 +14,13 @@
 #include "game/territory/HoodsController.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/input/Joystick.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 
 namespace turf {

@@ -6,18 +6,11 @@
 #include <memory>
 
 #include "app/GameModules.h"
-#include "platform/animation/AnimationModule.h"
-#include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/EngineModules.h"
 #include "platform/engine/FrameRunner.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputModule.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/navigation/Navigation.h"
-#include "platform/physics/PhysicsModule.h"
-#include "platform/render/RenderModule.h"
-#include "platform/tween/RegisterTween.h"
-#include "platform/ui/UiModule.h"
 #include "support/TestWorld.h"
 
 namespace turf::test {
@@ -26,9 +19,7 @@ class GameWorld {
 public:
     explicit GameWorld(std::uint64_t seed = 1)
         : audio(AudioOptions::silent()),
-          world({registerPhysics, registerNavigation, registerAnimation, registerTween, registerRender, registerInput,
-                 registerUi, [this](Registration& r) { registerAudio(r, audio); }, registerGame},
-                seed),
+          world({[this](Registration& r) { registerEngineModules(r, audio); }, registerGame}, seed),
           input(world.runtime.screen()) {}
 
     Scene& load(const nlohmann::json& doc, const std::string& file = "test.json") {

@@ -2,8 +2,8 @@
 
 #include "game/combat/EnemyAttackEvents.h"
 #include "game/combat/IDamagable.h"
-#include "game/economy/CatchedHoodsPayout.h"
-#include "game/player/PlayerHealth.h"
+#include "game/combat/PlayerTarget.h"
+#include "game/core/RoulettePause.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleSystem.h"
@@ -39,7 +39,7 @@ void Bots_Attack::SetUpEvents(EnemyAttackEvents* events) {
 }
 
 void Bots_Attack::OnAttackStart() {
-    if (_attackTimeDelayCounter >= attackTimeDelay && _canAttack && !CatchedHoodsPayout::RoulettePauseOn()) {
+    if (_attackTimeDelayCounter >= attackTimeDelay && _canAttack && !RoulettePause::IsOn()) {
         _isAttack = true;
     }
 }
@@ -48,8 +48,9 @@ void Bots_Attack::AttackEvent() {
     // An empty effect list still lands the blow; it just shows nothing.
     ParticleSystem* effect = nullptr;
     if (!attackEffects.empty()) {
-        effect = attackEffects[static_cast<std::size_t>(random().range(0, static_cast<int>(attackEffects.size())))]
-                     .get();
+        effect =
+            attackEffects[static_cast<std::size_t>(random().range(0, static_cast<int>(attackEffects.size())))]
+                .get();
     }
     const int damage = random().range(minDamage, maxDamage);
     _attackTimeDelayCounter = 0;
@@ -59,7 +60,8 @@ void Bots_Attack::AttackEvent() {
         return;
     }
     std::vector<Ref<Collider>> hits;
-    for (Collider* c : world->overlapBox(transform().position(), attackRadius, transform().localRotation(), layerMask)) {
+    for (Collider* c :
+         world->overlapBox(transform().position(), attackRadius, transform().localRotation(), layerMask)) {
         hits.emplace_back(c);
     }
     for (const Ref<Collider>& hit : hits) {
@@ -75,7 +77,7 @@ void Bots_Attack::AttackEvent() {
             effect->play();
         }
         target->TakeDamage(damage);
-        if (PlayerHealth* player = PlayerHealth::Instance.get(); player != nullptr && player->IsDead()) {
+        if (PlayerTarget::IsDead()) {
             _canAttack = false;
         }
     }

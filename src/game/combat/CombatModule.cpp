@@ -4,9 +4,6 @@
 #include "game/combat/DamageEffects.h"
 #include "game/combat/EnemyAttackEvents.h"
 #include "game/combat/Health.h"
-#include "game/combat/PlayerAttack.h"
-#include "game/combat/PlayerAttackAnimationsEvents.h"
-#include "game/player/PlayerMovement.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -34,19 +31,6 @@ void registerCombat(Registration& r) {
         .entry("OnEnemyAttackStart", &EnemyAttackEvents::OnEnemyAttackStart)
         .entry("OnEnemyAttack", &EnemyAttackEvents::OnEnemyAttack)
         .entry("OnEnemyAttackEnded", &EnemyAttackEvents::OnEnemyAttackEnded);
-    r.registry.add<PlayerAttack>("PlayerAttack")
-        .field("damage", &PlayerAttack::damage)
-        .field("playerAttackAnimationsEvents", &PlayerAttack::playerAttackAnimationsEvents)
-        .field("layerMask", &PlayerAttack::layerMask)
-        .field("attackRadius", &PlayerAttack::attackRadius)
-        .field("attackEffects", &PlayerAttack::attackEffects)
-        .inject(&PlayerAttack::_movement)
-        .entry("Punch", &PlayerAttack::Punch);
-    r.registry.add<PlayerAttackAnimationsEvents>("PlayerAttackAnimationsEvents")
-        .field("punchSounds", &PlayerAttackAnimationsEvents::punchSounds)
-        .entry("OnAttackStart", &PlayerAttackAnimationsEvents::OnAttackStart)
-        .entry("OnAttack", &PlayerAttackAnimationsEvents::OnAttack)
-        .entry("OnAttackEnded", &PlayerAttackAnimationsEvents::OnAttackEnded);
 }
 
 } // namespace turf

@@ -16,7 +16,7 @@ public:
     void TakeDamage(int damage) override;
     // Marks the character dead without any event (a finished capture stops its enemies).
     void TriggerDeath();
-    bool IsDead() const { return _isDead; }
+    bool IsDead() const override { return _isDead; }
     int CurrentHealth() const { return _health; }
 
     GameEvent<>& OnDamageTaken() override { return _onDamageTaken; }

@@ -11,6 +11,7 @@ class IDamagable {
 public:
     virtual ~IDamagable() = default;
     virtual void TakeDamage(int damage) = 0;
+    virtual bool IsDead() const = 0;
     virtual GameEvent<>& OnDamageTaken() = 0;
     virtual GameEvent<>& OnDeath() = 0;
     virtual GameEvent<Health*>& OnDeathCurrently() = 0;

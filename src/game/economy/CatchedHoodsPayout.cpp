@@ -4,6 +4,7 @@ namespace turf {
 
 void CatchedHoodsPayout::onCreate() {
     Instance = this;
+    Current = this;
     IsRouletteOpened = false;
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/core/EnemyDeathChannel.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/GameEvent.h"
 
 namespace turf {
 
@@ -12,12 +12,9 @@ class IDamagable;
 
 // What happens when an enemy dies: its listed components go off at once, and when the
 // death animation says so the body shrinks away over 5 seconds and is deactivated.
-class EnemyBehaviour : public Behaviour {
+class EnemyBehaviour : public Behaviour, public EnemyDeathChannel {
 public:
     std::vector<Ref<Component>> components;
-
-    // An enemy's body has finished its death animation and is about to disappear.
-    inline static GameEvent<> OnEnemyDeath;
 
     void onCreate() override;
     void onDestroy() override;

@@ -1,6 +1,6 @@
 #include "game/player/PlayerAnimator.h"
 
-#include "game/combat/PlayerAttack.h"
+#include "game/player/PlayerAttack.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerWeaponInventory.h"

@@ -1,7 +1,7 @@
 #include "game/player/PlayerBehaviour.h"
 
 #include "game/combat/IDamagable.h"
-#include "game/territory/HoodBehaviour.h"
+#include "game/core/HoodCaptureChannel.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 
@@ -13,18 +13,18 @@ void PlayerBehaviour::onCreate() {
     if (IDamagable* damagable = _iDamagable.get()) {
         damagable->OnDeath().add(this, &PlayerBehaviour::OnDeath);
     }
-    HoodBehaviour::OnHoodCatchStarted.add(this, &PlayerBehaviour::OnHoodCatchStarted);
-    HoodBehaviour::OnHoodCatched.add(this, &PlayerBehaviour::OnHoodCatched);
-    HoodBehaviour::OnHoodCatchCanceled.add(this, &PlayerBehaviour::OnHoodCatchCanceled);
+    HoodCaptureChannel::OnHoodCatchStarted.add(this, &PlayerBehaviour::OnHoodCatchStarted);
+    HoodCaptureChannel::OnHoodCatched.add(this, &PlayerBehaviour::OnHoodCatched);
+    HoodCaptureChannel::OnHoodCatchCanceled.add(this, &PlayerBehaviour::OnHoodCatchCanceled);
 }
 
 void PlayerBehaviour::onDestroy() {
     if (IDamagable* damagable = _iDamagable.get()) {
         damagable->OnDeath().remove(this, &PlayerBehaviour::OnDeath);
     }
-    HoodBehaviour::OnHoodCatchStarted.remove(this, &PlayerBehaviour::OnHoodCatchStarted);
-    HoodBehaviour::OnHoodCatched.remove(this, &PlayerBehaviour::OnHoodCatched);
-    HoodBehaviour::OnHoodCatchCanceled.remove(this, &PlayerBehaviour::OnHoodCatchCanceled);
+    HoodCaptureChannel::OnHoodCatchStarted.remove(this, &PlayerBehaviour::OnHoodCatchStarted);
+    HoodCaptureChannel::OnHoodCatched.remove(this, &PlayerBehaviour::OnHoodCatched);
+    HoodCaptureChannel::OnHoodCatchCanceled.remove(this, &PlayerBehaviour::OnHoodCatchCanceled);
 }
 
 void PlayerBehaviour::ChangeComponentsState(bool state) {

@@ -1,6 +1,5 @@
 #include "game/player/PlayerComponentsInstaller.h"
 
-#include "game/economy/PlayerMoney.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerWeaponInventory.h"
 
@@ -9,7 +8,8 @@ namespace turf {
 void PlayerComponentsInstaller::InstallBindings() {
     Container().bindInstance<PlayerMovement>(playerMovement.get());
     Container().bindInstance<PlayerWeaponInventory>(weaponInventory.get());
-    Container().bindInstance<PlayerMoney>(playerMoney.get());
+    Container().bindInstanceOfOwnType(carControls.get());
+    Container().bindInstanceOfOwnType(playerMoney.get());
 }
 
 } // namespace turf

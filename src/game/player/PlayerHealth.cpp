@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "game/npc/EnemyBehaviour.h"
+#include "game/combat/PlayerTarget.h"
+#include "game/core/EnemyDeathChannel.h"
 #include "game/services/AnalyticsEventManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
@@ -12,13 +13,14 @@ namespace turf {
 
 void PlayerHealth::onCreate() {
     Instance = this;
+    PlayerTarget::Instance = this;
     _source = getComponent<AudioSource>();
     _health = startHealth;
-    EnemyBehaviour::OnEnemyDeath.add(this, &PlayerHealth::OnEnemyDeath);
+    EnemyDeathChannel::OnEnemyDeath.add(this, &PlayerHealth::OnEnemyDeath);
 }
 
 void PlayerHealth::onDestroy() {
-    EnemyBehaviour::OnEnemyDeath.remove(this, &PlayerHealth::OnEnemyDeath);
+    EnemyDeathChannel::OnEnemyDeath.remove(this, &PlayerHealth::OnEnemyDeath);
 }
 
 void PlayerHealth::OnEnemyDeath() {

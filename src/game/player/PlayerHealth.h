@@ -30,7 +30,7 @@ public:
     void onDestroy() override;
 
     void TakeDamage(int damage) override;
-    bool IsDead() const { return _isDead; }
+    bool IsDead() const override { return _isDead; }
     int CurrentHealth() const { return _health; }
 
     GameEvent<>& OnDamageTaken() override { return _onDamageTaken; }

@@ -1,8 +1,8 @@
 #include "game/player/PlayerInput.h"
 
 #include "game/player/FixedTouchField.h"
-#include "platform/input/Joystick.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Joystick.h"
 
 namespace turf {
 

@@ -1,11 +1,12 @@
 #include "game/player/PlayerModule.h"
 
-#include "game/economy/PlayerMoney.h"
 #include "game/player/FixedTouchField.h"
 #include "game/player/ItemRotator.h"
 #include "game/player/MovementSounds.h"
 #include "game/player/PickableWeapon.h"
 #include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerAttack.h"
+#include "game/player/PlayerAttackAnimationsEvents.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerComponentsInstaller.h"
 #include "game/player/PlayerHealth.h"
@@ -19,12 +20,12 @@
 #include "game/player/PlayerWeaponInventory.h"
 #include "game/player/WeaponBehaviour.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/input/Joystick.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scenefile/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Sprite.h"
 
 namespace turf {
@@ -55,6 +56,7 @@ void registerPlayer(Registration& r) {
     r.registry.add<PlayerComponentsInstaller>("PlayerComponentsInstaller")
         .field("playerMovement", &PlayerComponentsInstaller::playerMovement)
         .field("weaponInventory", &PlayerComponentsInstaller::weaponInventory)
+        .field("carControls", &PlayerComponentsInstaller::carControls)
         .field("playerMoney", &PlayerComponentsInstaller::playerMoney);
     r.registry.add<PlayerUIController>("PlayerUIController")
         .field("PunchButton", &PlayerUIController::PunchButton)
@@ -63,6 +65,19 @@ void registerPlayer(Registration& r) {
         .field("playerUIObjects", &PlayerUIController::playerUIObjects)
         .entry("OnCarEnter", &PlayerUIController::OnCarEnter)
         .entry("OnCarExit", &PlayerUIController::OnCarExit);
+    r.registry.add<PlayerAttack>("PlayerAttack")
+        .field("damage", &PlayerAttack::damage)
+        .field("playerAttackAnimationsEvents", &PlayerAttack::playerAttackAnimationsEvents)
+        .field("layerMask", &PlayerAttack::layerMask)
+        .field("attackRadius", &PlayerAttack::attackRadius)
+        .field("attackEffects", &PlayerAttack::attackEffects)
+        .inject(&PlayerAttack::_movement)
+        .entry("Punch", &PlayerAttack::Punch);
+    r.registry.add<PlayerAttackAnimationsEvents>("PlayerAttackAnimationsEvents")
+        .field("punchSounds", &PlayerAttackAnimationsEvents::punchSounds)
+        .entry("OnAttackStart", &PlayerAttackAnimationsEvents::OnAttackStart)
+        .entry("OnAttack", &PlayerAttackAnimationsEvents::OnAttack)
+        .entry("OnAttackEnded", &PlayerAttackAnimationsEvents::OnAttackEnded);
     r.registry.add<PlayerHealth>("PlayerHealth")
         .field("startHealth", &PlayerHealth::startHealth)
         .field("healValue", &PlayerHealth::healValue)

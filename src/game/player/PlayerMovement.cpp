@@ -1,11 +1,11 @@
 #include "game/player/PlayerMovement.h"
 
-#include "game/combat/PlayerAttack.h"
+#include "game/player/PlayerAttack.h"
 #include "game/player/PlayerHealth.h"
-#include "platform/input/Joystick.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Joystick.h"
 
 namespace turf {
 

@@ -1,7 +1,7 @@
 #include "game/player/PlayerVoices.h"
 
-#include "game/economy/WeaponShopCell.h"
-#include "game/territory/HoodBehaviour.h"
+#include "game/core/HoodCaptureChannel.h"
+#include "game/core/WeaponPurchaseChannel.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
@@ -15,13 +15,13 @@ void PlayerVoices::onCreate() {
         source->setLoop(false);
         source->setPlayOnAwake(false);
     }
-    WeaponShopCell::OnWeaponBuyed.add(this, &PlayerVoices::OnWeaponBuyed);
-    HoodBehaviour::OnHoodCatched.add(this, &PlayerVoices::OnHoodCatched);
+    WeaponPurchaseChannel::OnWeaponBuyed.add(this, &PlayerVoices::OnWeaponBuyed);
+    HoodCaptureChannel::OnHoodCatched.add(this, &PlayerVoices::OnHoodCatched);
 }
 
 void PlayerVoices::onDestroy() {
-    WeaponShopCell::OnWeaponBuyed.remove(this, &PlayerVoices::OnWeaponBuyed);
-    HoodBehaviour::OnHoodCatched.remove(this, &PlayerVoices::OnHoodCatched);
+    WeaponPurchaseChannel::OnWeaponBuyed.remove(this, &PlayerVoices::OnWeaponBuyed);
+    HoodCaptureChannel::OnHoodCatched.remove(this, &PlayerVoices::OnHoodCatched);
 }
 
 void PlayerVoices::onStart() {

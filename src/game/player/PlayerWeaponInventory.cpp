@@ -1,6 +1,6 @@
 #include "game/player/PlayerWeaponInventory.h"
 
-#include "game/combat/PlayerAttack.h"
+#include "game/player/PlayerAttack.h"
 #include "game/player/PlayerUIController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"

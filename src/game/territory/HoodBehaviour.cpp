@@ -1,6 +1,6 @@
 #include "game/territory/HoodBehaviour.h"
 
-#include "game/economy/CatchedHoodsPayout.h"
+#include "game/core/RoulettePause.h"
 #include "game/services/AnalyticsEventManager.h"
 #include "game/territory/HoodCatchStart.h"
 #include "game/territory/Waypoint.h"
@@ -26,7 +26,7 @@ void HoodBehaviour::onUpdate() {
     if (!_isCatching) {
         return;
     }
-    if (!CatchedHoodsPayout::RoulettePauseOn()) {
+    if (!RoulettePause::IsOn()) {
         _hoodCatchDurationCounter += time().deltaTime();
     }
     if (_hoodCatchDurationCounter >= hoodCatchDuration) {
@@ -117,6 +117,8 @@ void HoodBehaviour::FinishCatch() {
     AnalyticsEventManager::OnEvent("HoodIsCathched", "CathchedHoodCounter");
 }
 
-void HoodBehaviour::ClearPrefs() { store().deleteAll(); }
+void HoodBehaviour::ClearPrefs() {
+    store().deleteAll();
+}
 
 } // namespace turf

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/combat/Health.h"
+#include "game/core/HoodCaptureChannel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameEvent.h"
 #include "platform/scenefile/Prefab.h"
@@ -17,20 +18,17 @@ class HoodCatchStart;
 class ParticleSystem;
 class Waypoint;
 
-class HoodBehaviour : public Behaviour {
+class HoodBehaviour : public Behaviour, public HoodCaptureChannel {
 public:
     // Scene data.
     Ref<Transform> spawnPointParent;
-    Prefab<Health> behaviour;  // the enemy template
+    Prefab<Health> behaviour; // the enemy template
     int startEnemiesCount = 0;
-    int enemiesCount = 0;  // the pool; lowered at every spawn, never persisted
+    int enemiesCount = 0; // the pool; lowered at every spawn, never persisted
     Ref<ParticleSystem> onHoodNotCatchedEffect;
     Ref<ParticleSystem> onHoodCatchedEffect;
     float hoodCatchDuration = 0;
 
-    inline static GameEvent<HoodBehaviour*> OnHoodCatchStarted;
-    inline static GameEvent<> OnHoodCatchCanceled;
-    inline static GameEvent<HoodBehaviour*> OnHoodCatched;
     GameEvent<> OnHoodCatchedLocally;
 
     void onCreate() override;

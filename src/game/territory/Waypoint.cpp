@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "game/core/CarBoardingChannel.h"
 #include "game/player/PlayerMovement.h"
-#include "game/vehicles/RavoltCarController.h"
 #include "platform/math/Plane.h"
 #include "platform/math/Ray.h"
 #include "platform/render/Camera.h"
@@ -22,14 +22,14 @@ namespace turf {
 void Waypoint::onCreate() {
     _characterCamera = Camera::main();
     _camera = _characterCamera;
-    RavoltCarController::OnPlayerEnterCar.add(this, &Waypoint::OnCarEnter);
-    RavoltCarController::OnPlayerExitCar.add(this, &Waypoint::OnCarExit);
+    CarBoardingChannel::OnPlayerEnterCar.add(this, &Waypoint::OnCarEnter);
+    CarBoardingChannel::OnPlayerExitCar.add(this, &Waypoint::OnCarExit);
     OnCarExit();
 }
 
 void Waypoint::onDestroy() {
-    RavoltCarController::OnPlayerEnterCar.remove(this, &Waypoint::OnCarEnter);
-    RavoltCarController::OnPlayerExitCar.remove(this, &Waypoint::OnCarExit);
+    CarBoardingChannel::OnPlayerEnterCar.remove(this, &Waypoint::OnCarEnter);
+    CarBoardingChannel::OnPlayerExitCar.remove(this, &Waypoint::OnCarExit);
 }
 
 void Waypoint::OnCarEnter(Transform* carTransform, Vec3 /*offset*/) {

@@ -25,6 +25,13 @@ public:
             bindings_[std::type_index(typeid(T))] = Ref<Component>(dynamic_cast<Component*>(instance));
         }
     }
+    // Binds `instance` as the single instance of its own dynamic type, for a binder that
+    // cannot name that type. A null instance binds nothing.
+    void bindInstanceOfOwnType(Component* instance) {
+        if (instance != nullptr) {
+            bindings_[std::type_index(typeid(*instance))] = Ref<Component>(instance);
+        }
+    }
     template <class T> T* tryResolve() const { return dynamic_cast<T*>(resolve(std::type_index(typeid(T)))); }
 
     Component* resolve(std::type_index type) const override;

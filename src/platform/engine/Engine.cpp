@@ -4,21 +4,16 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/animation/AnimationModule.h"
-#include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/di/SceneSetup.h"
+#include "platform/engine/EngineModules.h"
 #include "platform/engine/ExitCode.h"
 #include "platform/engine/SceneCatalog.h"
 #include "platform/engine/WindowFrontEnd.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputModule.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/navigation/Navigation.h"
-#include "platform/physics/PhysicsModule.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/RenderModule.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/scenefile/AssetLibrary.h"
@@ -29,8 +24,6 @@
 #include "platform/services/JsonlAnalytics.h"
 #include "platform/store/SaveDirectory.h"
 #include "platform/store/SqliteStore.h"
-#include "platform/tween/RegisterTween.h"
-#include "platform/ui/UiModule.h"
 
 namespace turf {
 
@@ -75,14 +68,7 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
     audio_ = std::make_unique<AudioSystem>(audio);
 
     Registration r{*registry_, *setup_, *assets_};
-    registerPhysics(r);
-    registerNavigation(r);
-    registerAnimation(r);
-    registerTween(r);
-    registerRender(r);
-    registerInput(r);
-    registerUi(r);
-    registerAudio(r, *audio_);
+    registerEngineModules(r, *audio_);
     registerGame(r);
 
     if (!options_.headless) {

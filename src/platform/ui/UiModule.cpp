@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EntryCall.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/PointerTrigger.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -81,7 +82,13 @@ void registerUi(Registration& r) {
         .property<std::vector<EntryCall>>(
             "onPointerUp", [](PointerTrigger& t, const std::vector<EntryCall>& c) { t.setUpCalls(c); });
 
-    r.setup.addSystemFactory([](Scene& scene, const SceneDef&) { UiSystem::of(scene); });
+    r.registry.add<Joystick>("Joystick")
+        .property<Ref<RectTransform>>("handle",
+                                      [](Joystick& j, const Ref<RectTransform>& h) { j.setHandle(h); })
+        .property<float>("handleRange", [](Joystick& j, const float& v) { j.setHandleRange(v); })
+        .property<float>("deadZone", [](Joystick& j, const float& v) { j.setDeadZone(v); });
+
+    r.setup.addSystemFactory([](Scene& scene, const SceneDef&) { scene.addSystem<UiSystem>(scene); });
 
     if (!r.assets.hasLoader<Sprite>()) {
         r.assets.setLoader<Sprite>(

@@ -5,7 +5,7 @@
 namespace turf {
 
 // The UI's component types (Canvas, RectTransform, Image, RawImage, Text, Button,
-// PointerTrigger), every scene's UiSystem and the sprite loader (PNG files and JSON
+// PointerTrigger, the on-screen Joystick), every scene's UiSystem and the sprite loader (PNG files and JSON
 // colour sprites).
 void registerUi(Registration& r);
 

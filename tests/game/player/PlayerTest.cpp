@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/Health.h"
-#include "game/combat/PlayerAttack.h"
-#include "game/combat/PlayerAttackAnimationsEvents.h"
 #include "game/economy/CatchedHoodsPayout.h"
 #include "game/npc/EnemyBehaviour.h"
 #include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerAttack.h"
+#include "game/player/PlayerAttackAnimationsEvents.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerHealth_UI.h"
@@ -14,10 +14,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
-#include "platform/input/Joystick.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "support/GameWorld.h"
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/combat/PlayerAttack.h"
 #include "game/player/ItemRotator.h"
 #include "game/player/PickableWeapon.h"
 #include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerAttack.h"
 #include "game/player/PlayerUIController.h"
 #include "game/player/PlayerWeaponInventory.h"
 #include "game/player/WeaponBehaviour.h"

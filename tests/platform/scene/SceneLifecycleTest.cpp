@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/di/DiContainer.h"
+#include "platform/scenefile/ComponentRef.h"
+#include "platform/scenefile/SceneLoadError.h"
 #include "support/TestWorld.h"
 
 namespace turf {
@@ -146,6 +148,56 @@ TEST_F(SceneLifecycle, InstallersBindBeforeInjectionAndInjectionBeforeCreation) 
         {"name": "I", "components": [{"type": "Binder", "counter": "@C"}]},
         {"name": "C", "components": [{"type": "Counter"}]}]})"));
     EXPECT_TRUE(scene.find("N")->getComponent<Needs>()->sawBoth);
+}
+
+// An installer can bind a component whose class it cannot see: the scene names it by its
+// registered type, and it is bound as that type.
+class TypeBlindBinder : public Behaviour, public Installer {
+public:
+    ComponentRef bound;
+    void InstallBindings() override { Container().bindInstanceOfOwnType(bound.get()); }
+};
+
+struct NeedsCounter : public Behaviour {
+    Ref<Counter> counter;
+};
+
+class TypeBlindInstaller : public SceneLifecycle {
+protected:
+    void SetUp() override {
+        SceneLifecycle::SetUp();
+        world.registry.add<NeedsCounter>("NeedsCounter").inject(&NeedsCounter::counter);
+        world.registry.add<TypeBlindBinder>("TypeBlindBinder").field("bound", &TypeBlindBinder::bound);
+    }
+    Scene& load(const nlohmann::json& bound) {
+        nlohmann::json doc = nlohmann::json::parse(R"({"objects": [
+            {"name": "N", "components": [{"type": "NeedsCounter"}]},
+            {"name": "C", "components": [{"type": "Probe"}, {"type": "Counter"}]}]})");
+        doc["objects"].push_back(
+            {{"name", "I"}, {"components", {{{"type", "TypeBlindBinder"}, {"bound", bound}}}}});
+        return world.load(doc, "blind.json");
+    }
+};
+
+TEST_F(TypeBlindInstaller, BindsTheNamedComponentAsItsOwnTypeAndNothingForNull) {
+    Scene& scene = load("@C#Counter");
+    EXPECT_EQ(scene.find("N")->getComponent<NeedsCounter>()->counter.get(),
+              scene.find("C")->getComponent<Counter>());
+    EXPECT_FALSE(load(nullptr).find("N")->getComponent<NeedsCounter>()->counter);
+}
+
+TEST_F(TypeBlindInstaller, AReferenceWithoutAUsableTypeIsALoadErrorNamingTheField) {
+    for (const char* bound : {"@C", "@C#Nope", "@C#NeedsCounter", "@Ghost#Counter"}) {
+        SCOPED_TRACE(bound);
+        try {
+            load(bound);
+            ADD_FAILURE() << "no error";
+        } catch (const SceneLoadError& e) {
+            EXPECT_EQ(e.file(), "blind.json");
+            EXPECT_EQ(e.object(), "I");
+            EXPECT_EQ(e.field(), "TypeBlindBinder.bound");
+        }
+    }
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/input/Input.h"
-#include "platform/input/InputModule.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/UiModule.h"
@@ -56,7 +55,7 @@ public:
     }
     double now() { return world.runtime.time().time(); }
 
-    TestWorld world{{registerUi, registerInput, registerCallLog}};
+    TestWorld world{{registerUi, registerCallLog}};
     Input input{world.runtime.screen()};
     ScriptedInput script;
 };

@@ -1,7 +1,6 @@
-#include "platform/input/Joystick.h"
+#include "platform/ui/Joystick.h"
 
 #include "platform/input/Input.h"
-
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 

@@ -6,6 +6,7 @@
 #include "game/combat/EnemyAttackEvents.h"
 #include "game/combat/Health.h"
 #include "game/economy/CatchedHoodsPayout.h"
+#include "game/player/PlayerHealth.h"
 #include "support/GameWorld.h"
 
 namespace turf::test {
@@ -104,6 +105,43 @@ TEST_F(BotsAttackTest, ABlowWithNoEffectsStillLands) {
     ASSERT_TRUE(bot().attackEffects.empty());
     blow();
     EXPECT_GE(lost("A"), 5);
+}
+
+// The player's death stops every fighter's attacks, whoever the fatal or the later blow hit.
+TEST(BotsAttackOnThePlayer, ABlowThatFindsThePlayerDeadStopsAttacking) {
+    struct Case {
+        const char* name;
+        Vec3 playerAt;
+        bool killBeforeTheBlow;
+    };
+    for (const Case& c : {Case{"the blow kills the player", {0.5f, 0, 0}, false},
+                          Case{"the blow hits an ally while the player lies dead", {0, 0, 9}, true}}) {
+        SCOPED_TRACE(c.name);
+        GameWorld game;
+        nlohmann::json player = damageable("Player", c.playerAt, 1, false);
+        player["components"].push_back({{"type", "PlayerHealth"}, {"startHealth", 5}});
+        game.load({{"objects",
+                    {{{"name", "Bot"},
+                      {"components",
+                       {{{"type", "Bots_Attack"},
+                         {"minDamage", 5},
+                         {"maxDamage", 6},
+                         {"layerMask", {8}},
+                         {"attackRadius", {1, 1, 1}}}}},
+                      {"children", {{{"name", "Model"}, {"components", {{{"type", "EnemyAttackEvents"}}}}}}}},
+                     player,
+                     damageable("Ally", {-0.5f, 0, 0}, 1)}}});
+        auto& bot = game.component<Bots_Attack>("Bot");
+        bot.SetUpEvents(&game.component<EnemyAttackEvents>("Model"));
+        game.frame();
+        ASSERT_TRUE(bot.CanAttack());
+        if (c.killBeforeTheBlow) {
+            game.component<PlayerHealth>("Player").TakeDamage(5);
+        }
+        game.component<EnemyAttackEvents>("Model").OnEnemyAttack();
+        EXPECT_TRUE(game.component<PlayerHealth>("Player").IsDead());
+        EXPECT_FALSE(bot.CanAttack());
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "game/combat/PlayerAttack.h"
+#include "game/player/PlayerAttack.h"
 
 #include "game/combat/Health.h"
-#include "game/combat/PlayerAttackAnimationsEvents.h"
+#include "game/player/PlayerAttackAnimationsEvents.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerUIController.h"
 #include "platform/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "game/combat/PlayerAttackAnimationsEvents.h"
+#include "game/player/PlayerAttackAnimationsEvents.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
