@@ -1,8 +1,7 @@
 #include "app/Autopilot.h"
 
-#include <limits>
-
 #include <algorithm>
+#include <limits>
 
 #include "game/combat/Health.h"
 #include "game/npc/EnemyMovement.h"

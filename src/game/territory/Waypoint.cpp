@@ -1,9 +1,8 @@
 #include "game/territory/Waypoint.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
-
-#include <algorithm>
 
 #include "game/core/CarBoardingChannel.h"
 #include "game/player/PlayerMovement.h"
