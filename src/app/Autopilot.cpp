@@ -279,7 +279,7 @@ void Autopilot::walkToNextHood(Scene& scene, PlayerMovement& player) {
 
 Vec3 Autopilot::nextCorner(Scene& scene, const Vec3& at, const Vec3& goal) {
     const double now = engine_->runtime().time().time();
-    NavigationWorld* navigation = NavigationWorld::of(scene);
+    NavigationWorld* navigation = NavigationWorld::find(scene);
     if (navigation != nullptr && (path_.empty() || now >= nextPlan_)) {
         path_ = navigation->findPath(at, goal).corners;
         corner_ = path_.size() > 1 ? 1 : 0;

@@ -24,7 +24,7 @@ void FrameRunner::run(Scene& scene, Runtime& runtime, float rawFrameTime, const 
             services.scripted->pump(time.time(), *services.input);
         }
         services.input->beginFrame();
-        if (UiSystem* ui = scene.system<UiSystem>()) {
+        if (UiSystem* ui = UiSystem::find(scene)) {
             ui->processInput(*services.input);
         }
     }
@@ -52,13 +52,13 @@ void FrameRunner::run(Scene& scene, Runtime& runtime, float rawFrameTime, const 
     if (AnimationSystem* animation = scene.system<AnimationSystem>()) {
         animation->update(dt);
     }
-    if (NavigationWorld* navigation = NavigationWorld::of(scene)) {
+    if (NavigationWorld* navigation = NavigationWorld::find(scene)) {
         navigation->update(dt);
     }
 
     // 5. Deferred work: timed sequences and named calls, then tweens.
     scene.runDeferred(dt);
-    if (TweenManager* tweens = scene.system<TweenManager>()) {
+    if (TweenManager* tweens = TweenManager::find(scene)) {
         tweens->update(dt);
     }
 

@@ -29,7 +29,7 @@ bool NavMeshAgent::warp(const Vec3& position) {
 
 void NavMeshAgent::onEnable() {
     if (world_ == nullptr) {
-        if (NavigationWorld* world = NavigationWorld::of(*this)) {
+        if (NavigationWorld* world = NavigationWorld::find(scene())) {
             world->attach(*this);
         }
     }

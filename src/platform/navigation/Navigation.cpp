@@ -23,7 +23,7 @@ void registerNavigation(Registration& r) {
                                          NavigationSettings::fromSceneSettings(def.settings, def.file));
     });
     r.setup.addAfterBuild([](Scene& scene) {
-        if (NavigationWorld* world = NavigationWorld::of(scene)) {
+        if (NavigationWorld* world = NavigationWorld::find(scene)) {
             world->build();
         }
     });

@@ -1,5 +1,6 @@
 #include "platform/navigation/NavigationWorld.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -7,7 +8,6 @@
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
-#include <algorithm>
 
 #include "platform/base/Log.h"
 #include "platform/navigation/AgentSlots.h"
@@ -74,12 +74,16 @@ NavigationWorld::~NavigationWorld() {
     }
 }
 
-NavigationWorld* NavigationWorld::of(const Scene& scene) {
-    return scene.system<NavigationWorld>();
+NavigationWorld& NavigationWorld::of(const Scene& scene) {
+    return scene.requireSystem<NavigationWorld>("navigation world");
 }
 
-NavigationWorld* NavigationWorld::of(const Component& component) {
+NavigationWorld& NavigationWorld::of(const Component& component) {
     return of(component.scene());
+}
+
+NavigationWorld* NavigationWorld::find(const Scene& scene) {
+    return scene.system<NavigationWorld>();
 }
 
 void NavigationWorld::build() {

@@ -28,9 +28,12 @@ public:
     NavigationWorld(const NavigationWorld&) = delete;
     NavigationWorld& operator=(const NavigationWorld&) = delete;
 
-    // The world of a scene (or of a component's scene); null when the scene has none.
-    static NavigationWorld* of(const Scene& scene);
-    static NavigationWorld* of(const Component& component);
+    // The world of a scene (or of a component's scene), which must have one: throws
+    // std::logic_error naming the scene otherwise.
+    static NavigationWorld& of(const Scene& scene);
+    static NavigationWorld& of(const Component& component);
+    // The world of a scene; null when the scene has none.
+    static NavigationWorld* find(const Scene& scene);
 
     const NavigationSettings& settings() const { return settings_; }
 

@@ -1,7 +1,5 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <stdexcept>
-
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/BulletMath.h"
@@ -39,12 +37,12 @@ PhysicsWorld* PhysicsWorld::find(const Scene& scene) {
     return scene.system<PhysicsWorld>();
 }
 
+PhysicsWorld& PhysicsWorld::of(const Scene& scene) {
+    return scene.requireSystem<PhysicsWorld>("physics world");
+}
+
 PhysicsWorld& PhysicsWorld::of(const Component& component) {
-    PhysicsWorld* world = find(component.scene());
-    if (world == nullptr) {
-        throw std::logic_error("scene '" + component.scene().name() + "' has no physics world");
-    }
-    return *world;
+    return of(component.scene());
 }
 
 Vec3 PhysicsWorld::gravity() const {

@@ -70,10 +70,12 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // The world of a scene (or of a component's scene), which must have one: throws
+    // std::logic_error naming the scene otherwise.
+    static PhysicsWorld& of(const Scene& scene);
+    static PhysicsWorld& of(const Component& component);
     // The world of a scene; null when the scene has none.
     static PhysicsWorld* find(const Scene& scene);
-    // The world of a component's scene; throws std::logic_error when there is none.
-    static PhysicsWorld& of(const Component& component);
 
     Vec3 gravity() const;
     void setGravity(const Vec3& gravity);

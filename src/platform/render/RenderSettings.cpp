@@ -94,17 +94,12 @@ RenderSettings RenderSettings::fromJson(const nlohmann::json& doc, const std::st
     return s;
 }
 
-const RenderSettings& RenderSettings::of(const Scene& scene) {
-    static const RenderSettings defaults;
-    const RenderSettings* s = scene.system<RenderSettings>();
-    return s != nullptr ? *s : defaults;
+RenderSettings& RenderSettings::of(const Scene& scene) {
+    return scene.requireSystem<RenderSettings>("render settings");
 }
 
-RenderSettings& RenderSettings::ensure(Scene& scene) {
-    if (RenderSettings* s = scene.system<RenderSettings>()) {
-        return *s;
-    }
-    return scene.addSystem<RenderSettings>();
+RenderSettings* RenderSettings::find(const Scene& scene) {
+    return scene.system<RenderSettings>();
 }
 
 } // namespace turf

@@ -31,10 +31,11 @@ public:
 
     // Throws SceneLoadError naming the file and the field.
     static RenderSettings fromJson(const nlohmann::json& doc, const std::string& file);
-    // The scene's settings, or the defaults when it has none.
-    static const RenderSettings& of(const Scene& scene);
-    // The scene's settings, added with the defaults when missing (to change them at run time).
-    static RenderSettings& ensure(Scene& scene);
+    // The settings of a scene, which must have them (every scene set up with
+    // registerRender does): throws std::logic_error naming the scene otherwise.
+    static RenderSettings& of(const Scene& scene);
+    // The settings of a scene; null when the scene has none.
+    static RenderSettings* find(const Scene& scene);
 };
 
 } // namespace turf

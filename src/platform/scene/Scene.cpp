@@ -1,8 +1,8 @@
 #include "platform/scene/Scene.h"
 
-#include <unordered_set>
-
 #include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
 
 #include "platform/scene/Runtime.h"
 
@@ -51,6 +51,10 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
         object.transform().setParent(parent, false);
     }
     return object;
+}
+
+void Scene::missingSystem(std::string_view what) const {
+    throw std::logic_error("scene '" + name_ + "' has no " + std::string(what));
 }
 
 void Scene::componentAttached(Component& component) {

@@ -89,6 +89,15 @@ public:
         auto it = systemIndex_.find(std::type_index(typeid(T)));
         return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
     }
+    // The system T, which this scene must have: scene set-up adds every registered
+    // module's systems, so a missing one is a set-up fault. Throws std::logic_error
+    // naming the scene and `what` (e.g. "physics world").
+    template <class T> T& requireSystem(std::string_view what) const {
+        if (T* s = system<T>()) {
+            return *s;
+        }
+        missingSystem(what);
+    }
 
     // Deferred work (see Component::after, invoke, invokeRepeating).
     void schedule(Component& owner, std::string name, float delay, float repeatRate,
@@ -102,6 +111,8 @@ public:
     std::vector<std::unique_ptr<GameObject>> releaseSurvivors();
 
 private:
+    [[noreturn]] void missingSystem(std::string_view what) const;
+
     friend class GameObject;
     friend class Component;
     void componentAttached(Component& component);

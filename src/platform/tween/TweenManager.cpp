@@ -16,11 +16,12 @@ TweenManager& TweenManager::of(const Component& component) {
     return of(component.scene());
 }
 
-TweenManager& TweenManager::of(Scene& scene) {
-    if (auto* manager = scene.system<TweenManager>()) {
-        return *manager;
-    }
-    return scene.addSystem<TweenManager>();
+TweenManager& TweenManager::of(const Scene& scene) {
+    return scene.requireSystem<TweenManager>("tween manager");
+}
+
+TweenManager* TweenManager::find(const Scene& scene) {
+    return scene.system<TweenManager>();
 }
 
 void TweenManager::update(float deltaSeconds) {

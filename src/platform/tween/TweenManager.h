@@ -43,10 +43,13 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The manager of the component's scene, or of the scene. A scene set up without
-    // registerTween gets one on first use (the frame function finds it like any other).
+    // The manager of the component's scene, or of the scene, which must have one (every
+    // scene set up with registerTween does): throws std::logic_error naming the scene
+    // otherwise.
     static TweenManager& of(const Component& component);
-    static TweenManager& of(Scene& scene);
+    static TweenManager& of(const Scene& scene);
+    // The manager of a scene; null when the scene has none.
+    static TweenManager* find(const Scene& scene);
 
     // Advances every running tween by `deltaSeconds` of game time and drops the finished
     // ones. Tweens started during the update (by callbacks) begin with the next one.

@@ -33,11 +33,12 @@ template <class Fn> void deliver(const std::vector<Ref<Component>>& handlers, Fn
 
 } // namespace
 
-UiSystem& UiSystem::of(Scene& scene) {
-    if (UiSystem* s = scene.system<UiSystem>()) {
-        return *s;
-    }
-    return scene.addSystem<UiSystem>(scene);
+UiSystem& UiSystem::of(const Scene& scene) {
+    return scene.requireSystem<UiSystem>("UI system");
+}
+
+UiSystem* UiSystem::find(const Scene& scene) {
+    return scene.system<UiSystem>();
 }
 
 UiSystem& UiSystem::of(const Component& component) {

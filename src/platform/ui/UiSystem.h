@@ -24,9 +24,13 @@ class UiSystem final : public SceneSystem {
 public:
     explicit UiSystem(Scene& scene) : scene_(&scene) {}
 
-    // The scene's UI system; a scene set up without registerUi gets one on first use.
-    static UiSystem& of(Scene& scene);
+    // The UI system of a scene (or of a component's scene), which must have one (every
+    // scene set up with registerUi does): throws std::logic_error naming the scene
+    // otherwise.
+    static UiSystem& of(const Scene& scene);
     static UiSystem& of(const Component& component);
+    // The UI system of a scene; null when the scene has none.
+    static UiSystem* find(const Scene& scene);
 
     // This frame's pointer actions of the input, in order.
     void processInput(const Input& input);

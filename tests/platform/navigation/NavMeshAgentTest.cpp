@@ -17,7 +17,7 @@ class NavAgents : public ::testing::Test {
 protected:
     Scene& load(const char* objects, const test::TriangleSoup& soup = test::groundWithWall()) {
         Scene& scene = world.load(nlohmann::json::parse(std::string(R"({"objects": )") + objects + "}"));
-        nav = NavigationWorld::of(scene);
+        nav = &NavigationWorld::of(scene);
         nav->build(soup.vertices, soup.triangles);
         return scene;
     }
@@ -285,7 +285,7 @@ TEST_F(NavAgents, AgentsPassEachOtherWithoutOverlapping) {
 
 TEST_F(NavAgents, ADestinationSentBeforeTheMeshExistsIsFollowedOnceItIsBuilt) {
     Scene& scene = world.load(nlohmann::json::parse(std::string(R"({"objects": )") + kOneAgent + "}"));
-    nav = NavigationWorld::of(scene);
+    nav = &NavigationWorld::of(scene);
     NavMeshAgent& a = agent("Walker");
     EXPECT_FALSE(a.setDestination({6, 0, -5}));
     step(3);
@@ -299,9 +299,8 @@ TEST_F(NavAgents, ADestinationSentBeforeTheMeshExistsIsFollowedOnceItIsBuilt) {
 TEST_F(NavAgents, SceneSettingsConfigureTheWorldAndAreChecked) {
     Scene& scene = world.load(nlohmann::json::parse(
         R"({"settings": {"navigation": {"agentRadius": 0.25, "cellSize": 0.1}}, "objects": []})"));
-    ASSERT_NE(NavigationWorld::of(scene), nullptr);
-    EXPECT_FLOAT_EQ(NavigationWorld::of(scene)->settings().agentRadius, 0.25f);
-    EXPECT_EQ(NavigationWorld::of(scene)->mesh(), nullptr); // nothing solid in the scene
+    EXPECT_FLOAT_EQ(NavigationWorld::of(scene).settings().agentRadius, 0.25f);
+    EXPECT_EQ(NavigationWorld::of(scene).mesh(), nullptr); // nothing solid in the scene
     try {
         world.load(nlohmann::json::parse(R"({"settings": {"navigation": {"radius": 1}}, "objects": []})"),
                    "town.json");

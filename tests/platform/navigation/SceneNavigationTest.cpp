@@ -34,7 +34,7 @@ protected:
         const float dt = 1.0f / 30.0f;
         for (float t = 0; t < seconds; t += dt) {
             world.frame(dt);
-            NavigationWorld::of(*world.scene)->update(dt);
+            NavigationWorld::of(*world.scene).update(dt);
         }
     }
     test::TestWorld world{{registerPhysics, registerNavigation}};
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(SceneNavigation, TheMeshIsBuiltFromTheStaticCollidersWhenTheSceneIsSetUp) {
     Scene& scene = world.load(town());
-    NavigationWorld* nav = NavigationWorld::of(scene);
+    NavigationWorld* nav = &NavigationWorld::of(scene);
     ASSERT_NE(nav, nullptr);
     ASSERT_NE(nav->mesh(), nullptr);
     std::printf("navigation mesh of the town scene: %d tiles, %d polygons in %.1f ms\n",
@@ -64,7 +64,7 @@ TEST_F(SceneNavigation, TriggersAndMovingBodiesAreNotObstacles) {
     Scene& scene = world.load(town(R"(,
         {"name": "Zone", "position": [10, 2, -10], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [8, 4, 8]}]},
         {"name": "Crate", "position": [-10, 0.5, -10], "components": [{"type": "BoxCollider", "size": [8, 1, 8]}, {"type": "Rigidbody"}]})"));
-    NavigationWorld* nav = NavigationWorld::of(scene);
+    NavigationWorld* nav = &NavigationWorld::of(scene);
     ASSERT_NE(nav->mesh(), nullptr);
     EXPECT_NEAR(nav->findPath({5, 0, -10}, {15, 0, -10}).length(), 10.0f, 0.1f);
     EXPECT_NEAR(nav->findPath({-15, 0, -10}, {-5, 0, -10}).length(), 10.0f, 0.1f);

@@ -271,12 +271,6 @@ TEST(TweenModule, EverySceneHasItsOwnManagerReachableFromItsComponents) {
     TweenManager* manager = scene.system<TweenManager>();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(&TweenManager::of(scene.find("A")->transform()), manager);
-
-    test::TestWorld bare;
-    Scene& plain = bare.load(nlohmann::json::parse(R"({"objects": []})"));
-    TweenManager& made = TweenManager::of(plain);
-    EXPECT_EQ(plain.system<TweenManager>(), &made);
-    EXPECT_EQ(&TweenManager::of(plain), &made);
 }
 
 } // namespace
