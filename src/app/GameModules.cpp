@@ -12,6 +12,9 @@
 namespace turf {
 
 void registerGame(Registration& r) {
+    // The start-up scene sets up the services and then loads the play scene, where the
+    // whole game takes place.
+    r.buildScenes = {"Startup", "Play"};
     registerCombat(r);
     registerEconomy(r);
     registerGameServices(r);

@@ -29,11 +29,14 @@ public:
                        std::string assetRoot = TURF_TEST_ASSETS)
         : runtime(store, analytics, registry, seed), assets(assetRoot),
           templates(assetRoot + "/templates", registry, assets, runtime), setup(registry) {
-        Registration r{registry, setup, assets};
+        Registration r = registration();
         for (const auto& m : modules) {
             m(r);
         }
     }
+
+    // What a module registers into; for modules a test adds after construction.
+    Registration registration() { return {registry, setup, assets, buildScenes}; }
 
     SceneDef parse(const nlohmann::json& doc, const std::string& file = "test.json") {
         return SceneParser(registry, assets, templates).parse(doc, file);
@@ -62,6 +65,7 @@ public:
     AssetLibrary assets;
     TemplateLibrary templates;
     SceneSetup setup;
+    std::vector<std::string> buildScenes;
     std::unique_ptr<Scene> scene;
 };
 

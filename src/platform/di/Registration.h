@@ -1,7 +1,11 @@
 #pragma once
 // What a module receives when it registers itself with the engine: the component
-// registry, the scene set-up (to add its per-scene systems) and the asset library (to
-// add loaders for its asset types).
+// registry, the scene set-up (to add its per-scene systems), the asset library (to
+// add loaders for its asset types) and the list of scenes reachable by build index,
+// which the game fills with its own scenes.
+
+#include <string>
+#include <vector>
 
 namespace turf {
 
@@ -13,6 +17,8 @@ struct Registration {
     ComponentRegistry& registry;
     SceneSetup& setup;
     AssetLibrary& assets;
+    // Scene names under assets/scenes, in build-index order.
+    std::vector<std::string>& buildScenes;
 };
 
 } // namespace turf

@@ -27,11 +27,6 @@
 
 namespace turf {
 
-const std::vector<std::string>& Engine::buildScenes() {
-    static const std::vector<std::string> scenes = {"Startup", "Play"};
-    return scenes;
-}
-
 Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : options_(std::move(options)) {
     if (options_.assetRoot.empty()) {
         options_.assetRoot = defaultAssetRoot();
@@ -67,7 +62,7 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
     }
     audio_ = std::make_unique<AudioSystem>(audio);
 
-    Registration r{*registry_, *setup_, *assets_};
+    Registration r{*registry_, *setup_, *assets_, buildScenes_};
     registerEngineModules(r, *audio_);
     registerGame(r);
 

@@ -62,8 +62,8 @@ public:
     // Seconds of wall-clock time spent in each frame so far (for benchmarks).
     const std::vector<double>& frameSeconds() const { return frameSeconds_; }
 
-    // Scenes reachable by build index, in order.
-    static const std::vector<std::string>& buildScenes();
+    // Scenes reachable by build index, in order, as the game registered them.
+    const std::vector<std::string>& buildScenes() const { return buildScenes_; }
 
 private:
     std::string scenePath(const std::string& nameOrPath) const;
@@ -78,6 +78,7 @@ private:
     std::unique_ptr<AssetLibrary> assets_;
     std::unique_ptr<TemplateLibrary> templates_;
     std::unique_ptr<SceneSetup> setup_;
+    std::vector<std::string> buildScenes_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<ScriptedInput> scripted_;
     std::unique_ptr<AudioSystem> audio_;

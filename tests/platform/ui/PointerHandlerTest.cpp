@@ -40,7 +40,7 @@ protected:
         ui.frame();
     }
     test::UiTestWorld ui;
-    Registration r{ui.world.registry, ui.world.setup, ui.world.assets};
+    Registration r = ui.world.registration();
 };
 
 TEST_F(PointerHandlers, TheHandlerAboveTheHitImageGetsDownDragAndUpWithThePointerId) {
