@@ -4,6 +4,8 @@ fence and must walk around it to reach a stand-in target that fights back."""
 import json
 import pathlib
 
+from fight_scene import fight_scene
+
 DEFAULT, OBSTACLE, FENCE, ENEMY, ALLY, PLAYER, ZONE = 0, 3, 4, 6, 7, 8, 9
 
 
@@ -42,21 +44,7 @@ def scene():
             {"type": "DelayedMover", "delay": 1, "destination": [0, 0, 2]},
         ],
     }
-    return {
-        "name": "FightTest",
-        "settings": {"physics": {"gravity": [0, -9.81, 0]},
-                     "navigation": {"agentRadius": 0.35, "agentHeight": 1.8, "agentMaxClimb": 0.4}},
-        "objects": [
-            ground, fence,
-            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 22, -22], "rotation": [45, 0, 0],
-             "components": [{"type": "Camera"}]},
-            {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light"}]},
-            target,
-            {"name": "Hoods", "components": [{"type": "HoodsController"}], "children": [arena]},
-            {"name": "Economy", "components": [{"type": "CatchedHoodsPayout"}, {"type": "TimeEvents"}]},
-        ],
-    }
-
+    return fight_scene("FightTest", ground, target, arena, [0, 22, -22], extra=[fence])
 
 def main():
     path = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "FightTest.json"

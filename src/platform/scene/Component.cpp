@@ -66,7 +66,7 @@ void Component::setEnabled(bool enabled) {
     }
     enabled_ = enabled;
     if (object_ != nullptr) {
-        object_->refreshLiveState();
+        object_->refreshLiveState(*this);
     }
 }
 

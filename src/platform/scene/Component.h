@@ -11,9 +11,11 @@
 //   onEnable/onDisable when it starts or stops being active and enabled
 //   onDestroy        when it is destroyed (also when its scene unloads)
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/base/Random.h"
 #include "platform/math/MathUtil.h"
@@ -31,6 +33,14 @@ class Random;
 class KeyValueStore;
 class Collider;
 class Collider2D;
+
+// The per-frame call moments a component type overrides; the scene keeps one list of
+// running components per moment, so a type that overrides none costs nothing per frame.
+enum CallMoment : std::uint8_t {
+    kOnUpdate = 1u << 0,
+    kOnFixedUpdate = 1u << 1,
+    kOnLateUpdate = 1u << 2,
+};
 
 class Component {
 public:
@@ -54,6 +64,9 @@ public:
     bool isActiveAndEnabled() const;
     bool isCreated() const { return created_; }
     bool isStarted() const { return started_; }
+    // Started, active and enabled: what gets frame and physics steps.
+    bool isRunning() const { return running_; }
+    std::uint8_t callMoments() const { return moments_; }
 
     template <class T> T* getComponent() const;
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;
@@ -95,7 +108,11 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
-    bool live_ = false; // onEnable has run and onDisable has not
+    bool live_ = false;          // onEnable has run and onDisable has not
+    bool running_ = false;       // in its scene's lists of running components
+    bool awaitingStart_ = false; // in its scene's list of components to start
+    std::uint8_t moments_ = 0;   // CallMoment bits, set by GameObject::addComponent
+    std::uint64_t order_ = 0;    // creation order within its scene
 };
 
 // Marker base for the game's behaviour components.
@@ -106,6 +123,22 @@ namespace detail {
 Component* findComponent(const GameObject& object, bool inChildren, bool includeInactive,
                          const std::function<bool(const Component*)>& match);
 HandleId handleOfComponent(const Component* c);
+
+// Which of the per-frame moments `T` overrides: naming an inherited member through `T`
+// gives a pointer to Component's member, an override one to T's (or a base's) own.
+template <class T> constexpr std::uint8_t callMomentsOf() {
+    std::uint8_t moments = 0;
+    if constexpr (!std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>) {
+        moments |= kOnUpdate;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::onFixedUpdate), void (Component::*)()>) {
+        moments |= kOnFixedUpdate;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::onLateUpdate), void (Component::*)()>) {
+        moments |= kOnLateUpdate;
+    }
+    return moments;
+}
 HandleId handleOfObject(const GameObject* o);
 
 template <class T> HandleId handleOf(const T* target) {

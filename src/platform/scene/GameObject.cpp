@@ -25,21 +25,12 @@ void GameObject::setLayer(int layer) {
     layer_ = std::clamp(layer, 0, 31);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t != nullptr; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) {
         return;
     }
     activeSelf_ = active;
-    refreshLiveState();
+    hierarchyChanged();
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
@@ -50,8 +41,33 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     scene_->componentAttached(c);
 }
 
+void GameObject::hierarchyChanged() {
+    // First every cached state below, so that the handlers called next read the new
+    // hierarchy; then the handlers, parents before children. No recursion: a hierarchy
+    // may be thousands deep.
+    std::vector<GameObject*> changed;
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        const Transform* parent = o->transform_->parent();
+        const bool active = o->activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+        if (active == o->activeInHierarchy_) {
+            continue; // nothing below it changes either
+        }
+        o->activeInHierarchy_ = active;
+        changed.push_back(o);
+        const auto& children = o->transform_->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            stack.push_back(&(*it)->gameObject());
+        }
+    }
+    for (GameObject* o : changed) {
+        o->refreshLiveState();
+    }
+}
+
 void GameObject::refreshLiveState() {
-    const bool objectLive = activeInHierarchy() && !destroyPending_;
     // Copy: a handler may add components.
     std::vector<Component*> list;
     list.reserve(components_.size());
@@ -59,18 +75,14 @@ void GameObject::refreshLiveState() {
         list.push_back(c.get());
     }
     for (Component* c : list) {
-        const bool shouldBeLive = c->created_ && c->enabled_ && objectLive;
-        if (shouldBeLive && !c->live_) {
-            c->live_ = true;
-            c->onEnable();
-        } else if (!shouldBeLive && c->live_) {
-            c->live_ = false;
-            c->onDisable();
-        }
+        refreshLiveState(*c);
     }
-    const std::vector<Transform*> children = transform_->children();
-    for (Transform* child : children) {
-        child->gameObject().refreshLiveState();
+}
+
+void GameObject::refreshLiveState(Component& c) {
+    const bool shouldBeLive = c.created_ && c.enabled_ && activeInHierarchy_ && !destroyPending_;
+    if (shouldBeLive != c.live_) {
+        scene_->setLive(c, shouldBeLive);
     }
 }
 

@@ -31,7 +31,9 @@ public:
     std::uint32_t layerBit() const { return 1u << layer_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Active itself and under active parents. Kept up to date as objects are switched
+    // and moved, so reading it costs the same at any depth.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Switches the object on or off; components below it get onEnable/onDisable.
     void setActive(bool active);
 
@@ -45,6 +47,7 @@ public:
 
     template <class T, class... A> T& addComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        owned->moments_ = detail::callMomentsOf<T>();
         T& ref = *owned;
         attach(std::move(owned));
         return ref;
@@ -101,6 +104,7 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class Transform;
     void attach(std::unique_ptr<Component> component);
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) {
@@ -115,14 +119,19 @@ private:
             child->gameObject().collectInChildren(out, includeInactive);
         }
     }
-    // Calls onEnable/onDisable on every component whose live state changed.
+    // After this object was switched or moved: brings activeInHierarchy up to date here
+    // and below, then calls onEnable/onDisable where a component's live state changed.
+    void hierarchyChanged();
+    // Calls onEnable/onDisable on this object's components whose live state changed.
     void refreshLiveState();
+    void refreshLiveState(Component& component);
 
     Scene* scene_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool survivesLoad_ = false;
     HandleId handle_{};

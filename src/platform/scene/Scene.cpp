@@ -58,6 +58,7 @@ void Scene::missingSystem(std::string_view what) const {
 }
 
 void Scene::componentAttached(Component& component) {
+    component.order_ = nextOrder_++;
     components_.push_back(&component);
     if (batchDepth_ > 0) {
         batch_.push_back(&component);
@@ -77,10 +78,46 @@ void Scene::createComponent(Component& component) {
     component.onCreate();
     if (!component.live_ && component.enabled_ && component.object_->activeInHierarchy() &&
         !component.object_->destroyPending_) {
-        component.live_ = true;
-        component.onEnable();
+        setLive(component, true);
     }
-    pendingStart_.emplace_back(&component);
+}
+
+void Scene::setLive(Component& component, bool live) {
+    component.live_ = live;
+    refreshRunning(component);
+    if (live) {
+        component.onEnable();
+    } else {
+        component.onDisable();
+    }
+}
+
+void Scene::refreshRunning(Component& c) {
+    if (c.live_ && c.created_ && !c.started_ && !c.awaitingStart_ && !tearingDown_) {
+        c.awaitingStart_ = true;
+        pendingStart_.emplace_back(&c);
+    }
+    setRunning(c, c.live_ && c.started_ && !tearingDown_);
+}
+
+void Scene::setRunning(Component& c, bool run) {
+    if (run == c.running_) {
+        return;
+    }
+    c.running_ = run;
+    const auto apply = [&c, run](RunList& list, std::uint8_t moment) {
+        if ((c.moments_ & moment) == 0) {
+            return;
+        }
+        if (run) {
+            list.add(c, c.order_);
+        } else {
+            list.remove(c.order_);
+        }
+    };
+    apply(updates_, kOnUpdate);
+    apply(fixedUpdates_, kOnFixedUpdate);
+    apply(lateUpdates_, kOnLateUpdate);
 }
 
 void Scene::beginCreationBatch() {
@@ -111,24 +148,32 @@ void Scene::endCreationBatch(const std::function<void(const std::vector<Componen
 void Scene::runStarts() {
     // Starting may create objects whose own starts then run in the same pass.
     for (std::size_t guard = 0; guard < 64 && !pendingStart_.empty(); ++guard) {
-        std::vector<Ref<Component>> pending = std::move(pendingStart_);
-        pendingStart_.clear();
-        std::vector<Ref<Component>> waiting;
-        bool progressed = false;
-        for (const Ref<Component>& ref : pending) {
-            Component* c = ref.get();
-            if (c == nullptr || c->started_) {
-                continue;
+        std::vector<Component*> round;
+        round.reserve(pendingStart_.size());
+        for (const Ref<Component>& ref : pendingStart_) {
+            if (Component* c = ref.get()) {
+                c->awaitingStart_ = false;
+                round.push_back(c);
             }
-            if (!c->isActiveAndEnabled() || c->object_->destroyPending_) {
-                waiting.push_back(ref);
-                continue;
+        }
+        pendingStart_.clear();
+        // Components switched on in tree order still start in creation order.
+        const auto byOrder = [](const Component* a, const Component* b) {
+            return a->order_ < b->order_;
+        };
+        if (!std::is_sorted(round.begin(), round.end(), byOrder)) {
+            std::sort(round.begin(), round.end(), byOrder);
+        }
+        bool progressed = false;
+        for (Component* c : round) {
+            if (c->started_ || !c->live_) {
+                continue; // one that is switched on again later comes back
             }
             c->started_ = true;
+            refreshRunning(*c);
             progressed = true;
             c->onStart();
         }
-        pendingStart_.insert(pendingStart_.begin(), waiting.begin(), waiting.end());
         if (!progressed) {
             break;
         }
@@ -136,15 +181,11 @@ void Scene::runStarts() {
 }
 
 namespace {
+// For the rare broadcasts; the frame's own passes use the scene's lists.
 template <class Fn> void forEachRunning(const std::vector<Component*>& components, Fn fn) {
-    std::vector<Ref<Component>> snapshot;
-    snapshot.reserve(components.size());
-    for (Component* c : components) {
-        snapshot.emplace_back(c);
-    }
+    std::vector<Ref<Component>> snapshot(components.begin(), components.end());
     for (const Ref<Component>& ref : snapshot) {
-        Component* c = ref.get();
-        if (c != nullptr && c->isStarted() && c->isActiveAndEnabled() && !c->gameObject().isDestroyed()) {
+        if (Component* c = ref.get(); c != nullptr && c->isRunning()) {
             fn(*c);
         }
     }
@@ -152,16 +193,16 @@ template <class Fn> void forEachRunning(const std::vector<Component*>& component
 } // namespace
 
 void Scene::fixedUpdate() {
-    forEachRunning(components_, [](Component& c) { c.onFixedUpdate(); });
+    fixedUpdates_.forEach([](Component& c) { c.onFixedUpdate(); });
 }
 
 void Scene::update() {
     runStarts();
-    forEachRunning(components_, [](Component& c) { c.onUpdate(); });
+    updates_.forEach([](Component& c) { c.onUpdate(); });
 }
 
 void Scene::lateUpdate() {
-    forEachRunning(components_, [](Component& c) { c.onLateUpdate(); });
+    lateUpdates_.forEach([](Component& c) { c.onLateUpdate(); });
 }
 
 void Scene::runDeferred(float deltaTime) {
@@ -261,8 +302,7 @@ void Scene::flushDestroyed() {
         }
         GameObject& owner = c->gameObject();
         if (c->live_) {
-            c->live_ = false;
-            c->onDisable();
+            setLive(*c, false);
         }
         if (c->created_) {
             c->onDestroy();
@@ -299,8 +339,7 @@ void Scene::destroyNow(GameObject& root) {
     for (GameObject* o : tree) {
         for (const auto& c : o->components_) {
             if (c->live_) {
-                c->live_ = false;
-                c->onDisable();
+                setLive(*c, false);
             }
         }
     }
@@ -366,6 +405,12 @@ std::vector<std::unique_ptr<GameObject>> Scene::releaseSurvivors() {
         };
         collect(*root);
         std::unordered_set<GameObject*> moving(tree.begin(), tree.end());
+        for (GameObject* o : tree) {
+            for (const auto& c : o->components_) {
+                setRunning(*c, false);
+                c->awaitingStart_ = false;
+            }
+        }
         std::erase_if(components_, [&](Component* c) { return moving.contains(&c->gameObject()); });
         for (auto& o : objects_) {
             if (o && moving.contains(o.get())) {
@@ -380,7 +425,9 @@ std::vector<std::unique_ptr<GameObject>> Scene::releaseSurvivors() {
 void Scene::adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
     for (const auto& c : object->components_) {
+        c->order_ = nextOrder_++; // after everything the new scene made, as before the move
         components_.push_back(c.get());
+        refreshRunning(*c);
     }
     objects_.push_back(std::move(object));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RunList.h"
 #include "platform/scene/SceneSystem.h"
 
 namespace turf {
@@ -117,6 +118,13 @@ private:
     friend class Component;
     void componentAttached(Component& component);
     void createComponent(Component& component);
+    // Switches a component's live state, keeping the lists in step, then calls
+    // onEnable or onDisable.
+    void setLive(Component& component, bool live);
+    // Puts the component into, or takes it out of, the lists of running components and
+    // of components to start, after its started or live state changed.
+    void refreshRunning(Component& component);
+    void setRunning(Component& component, bool running);
     void destroyNow(GameObject& object);
     void markForDestroy(GameObject& object);
     static void detachTree(GameObject& object);
@@ -136,7 +144,13 @@ private:
     std::string source_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // creation order
+    std::uint64_t nextOrder_ = 1;
+    // Live components not started yet; each waits here once, until it starts or stops
+    // being live (it comes back when it is live again).
     std::vector<Ref<Component>> pendingStart_;
+    RunList updates_;
+    RunList fixedUpdates_;
+    RunList lateUpdates_;
     std::vector<Component*> batch_;
     int batchDepth_ = 0;
     std::function<void(Component&)> injector_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/scene/GameObject.h"
+
 namespace turf {
 
 Mat4 Transform::localToWorldMatrix() const {
@@ -108,6 +110,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         const Vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : Vec3(1.0f);
         localScale_ = worldScale / glm::max(parentScale, Vec3(1e-6f));
     }
+    gameObject().hierarchyChanged();
 }
 
 int Transform::siblingIndex() const {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/di/DiContainer.h"
@@ -198,6 +200,153 @@ TEST_F(TypeBlindInstaller, AReferenceWithoutAUsableTypeIsALoadErrorNamingTheFiel
             EXPECT_EQ(e.field(), "TypeBlindBinder.bound");
         }
     }
+}
+
+// Runs its action once, in its next frame step.
+class Switcher : public Behaviour {
+public:
+    std::function<void()> action;
+    void onUpdate() override {
+        if (auto a = std::exchange(action, nullptr)) {
+            a();
+        }
+    }
+};
+
+class RunningComponents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.load(nlohmann::json::parse(R"({"objects": []})"));
+        journal().clear();
+    }
+    GameObject& make(const std::string& name, GameObject* parent = nullptr) {
+        return world.scene->createObject(name, parent != nullptr ? &parent->transform() : nullptr);
+    }
+    Probe& probe(GameObject& o, const std::string& label) {
+        auto& p = o.addComponent<Probe>();
+        p.label = label;
+        return p;
+    }
+    std::vector<std::string> frame() {
+        journal().clear();
+        world.frame();
+        return journal();
+    }
+    test::TestWorld world{{[](Registration& r) {
+        r.registry.add<Probe>("Probe");
+    }}};
+};
+
+TEST_F(RunningComponents, ADeepHierarchyFollowsTogglesAndMovesAtDepth) {
+    constexpr int kDepth = 5000;
+    std::vector<GameObject*> chain{&make("level0")};
+    for (int i = 1; i < kDepth; ++i) {
+        chain.push_back(&make("level" + std::to_string(i), chain.back()));
+    }
+    GameObject& mid = *chain[kDepth / 2];
+    GameObject& leaf = *chain.back();
+    probe(mid, "mid");
+    probe(leaf, "leaf");
+    GameObject& hidden = make("hidden");
+    hidden.setActive(false);
+    world.frame();
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool leafActive;
+        std::vector<std::string> seen; // handlers called, then the next frame's steps
+    };
+    const std::vector<Step> steps = {
+        {"switch off a level near the root",
+         [&] { chain[10]->setActive(false); },
+         false,
+         {"disable mid", "disable leaf"}},
+        {"switch off the leaf while it is hidden", [&] { leaf.setActive(false); }, false, {}},
+        {"switch the level on again",
+         [&] { chain[10]->setActive(true); },
+         false,
+         {"enable mid", "update mid"}},
+        {"switch the leaf on",
+         [&] { leaf.setActive(true); },
+         true,
+         {"enable leaf", "update mid", "update leaf"}},
+        {"move the leaf under a switched-off root",
+         [&] { leaf.transform().setParent(&hidden.transform()); },
+         false,
+         {"disable leaf", "update mid"}},
+        {"move it back to the bottom",
+         [&] { leaf.transform().setParent(&chain[kDepth - 2]->transform()); },
+         true,
+         {"enable leaf", "update mid", "update leaf"}},
+        {"move the middle with all below it under the hidden root",
+         [&] { mid.transform().setParent(&hidden.transform()); },
+         false,
+         {"disable mid", "disable leaf"}},
+        {"switch the hidden root on",
+         [&] { hidden.setActive(true); },
+         true,
+         {"enable mid", "enable leaf", "update mid", "update leaf"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        journal().clear();
+        step.act();
+        EXPECT_EQ(leaf.activeInHierarchy(), step.leafActive);
+        world.frame();
+        EXPECT_EQ(journal(), step.seen);
+    }
+}
+
+TEST_F(RunningComponents, SwitchingDuringAPassCountsForWhatComesLaterInIt) {
+    auto& first = make("first").addComponent<Switcher>();
+    probe(make("b"), "b");
+    Probe& c = probe(make("c"), "c");
+    auto& last = make("last").addComponent<Switcher>();
+    world.frame();
+    c.setEnabled(false);
+    Probe& b = *world.scene->find("b")->getComponent<Probe>();
+    first.action = [&] {
+        b.setEnabled(false); // later in the pass: skipped at once
+        c.setEnabled(true);  // later in the pass: runs in it
+    };
+    last.action = [&] {
+        b.setEnabled(true);
+    }; // earlier in the pass: waits for the next
+    EXPECT_EQ(frame(), (std::vector<std::string>{"disable b", "enable c", "update c", "enable b"}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"update b", "update c"}));
+}
+
+TEST_F(RunningComponents, ComponentsSwitchedOnTogetherStartInCreationOrder) {
+    GameObject& root = make("root");
+    root.setActive(false);
+    GameObject& first = make("first", &root);
+    GameObject& second = make("second", &root);
+    probe(second, "made first");
+    probe(first, "made second");
+    journal().clear();
+    world.frame();
+    EXPECT_TRUE(journal().empty()) << "switched-off components never start";
+    journal().clear();
+    root.setActive(true);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"enable made second", "enable made first"}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"start made first", "start made second", "update made first",
+                                                 "update made second"}));
+}
+
+TEST_F(RunningComponents, ASurvivorKeepsItsFrameStepsInTheNextScene) {
+    GameObject& keeper = make("keeper");
+    probe(keeper, "keeper");
+    keeper.setSurvivesSceneLoad(true);
+    world.frame();
+    auto survivors = world.scene->releaseSurvivors();
+    world.load(
+        nlohmann::json::parse(R"({"objects": [{"name": "local", "components": [{"type": "Probe"}]}]})"));
+    for (auto& s : survivors) {
+        world.scene->adopt(std::move(s));
+    }
+    world.scene->find("local")->getComponent<Probe>()->label = "local";
+    EXPECT_EQ(frame(), (std::vector<std::string>{"start local", "update local", "update keeper"}));
 }
 
 } // namespace
