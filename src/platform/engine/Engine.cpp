@@ -139,6 +139,7 @@ void Engine::switchToPendingScene() {
         }
     }
     activePath_ = path;
+    ++scenesLoaded_;
     runner_ = FrameRunner();
     log::info("scene " + def.name + " loaded");
 }

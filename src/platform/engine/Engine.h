@@ -59,6 +59,8 @@ public:
     Input& input() { return *input_; }
     ScriptedInput& scriptedInput() { return *scripted_; }
     long long frameCount() const { return frames_; }
+    // Scenes loaded so far, reloads included; a change tells that a new scene is active.
+    long long scenesLoaded() const { return scenesLoaded_; }
     // Seconds of wall-clock time spent in each frame so far (for benchmarks).
     const std::vector<double>& frameSeconds() const { return frameSeconds_; }
 
@@ -90,6 +92,7 @@ private:
     FrameHook frameHook_;
     bool quitRequested_ = false;
     long long frames_ = 0;
+    long long scenesLoaded_ = 0;
     std::vector<double> frameSeconds_;
 };
 

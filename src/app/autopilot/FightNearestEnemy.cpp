@@ -1,0 +1,77 @@
+#include "app/autopilot/FightNearestEnemy.h"
+
+#include <string>
+
+#include "app/autopilot/Hands.h"
+#include "app/autopilot/Narration.h"
+#include "game/combat/Health.h"
+#include "game/npc/EnemyMovement.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerUIController.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+
+namespace turf {
+
+namespace {
+constexpr float kReach = 1.5f;        // metres at which a punch lands
+constexpr float kEngageRange = 14.0f; // enemies closer than this are fought
+constexpr float kPunchEvery = 0.6f;   // seconds: about one swing of the attack animation
+
+float flatDistance(Vec3 a, Vec3 b) {
+    a.y = b.y = 0;
+    return glm::distance(a, b);
+}
+
+EnemyMovement* nearestLivingEnemy(Scene& scene, const Vec3& at, float& distance) {
+    EnemyMovement* nearest = nullptr;
+    distance = kEngageRange;
+    for (EnemyMovement* e : scene.findObjectsOfType<EnemyMovement>()) {
+        auto* h = e->gameObject().getComponent<Health>();
+        if (h == nullptr || h->IsDead()) {
+            continue;
+        }
+        const float d = flatDistance(e->transform().position(), at);
+        if (d < distance) {
+            distance = d;
+            nearest = e;
+        }
+    }
+    return nearest;
+}
+} // namespace
+
+bool FightNearestEnemy::step(PilotFrame& frame) {
+    if (frame.player == nullptr) {
+        return false;
+    }
+    PlayerMovement& player = *frame.player;
+    const Vec3 at = player.transform().position();
+    float distance = 0;
+    EnemyMovement* enemy = nearestLivingEnemy(frame.scene, at, distance);
+    if (enemy == nullptr) {
+        fighting_ = false;
+        return false;
+    }
+    if (!fighting_) {
+        frame.narration.say("fighting an enemy " + std::to_string(static_cast<int>(distance)) + " m away");
+        fighting_ = true;
+    }
+    const Vec3 toEnemy = enemy->transform().position() - at;
+    frame.hands.look(player, toEnemy, frame.dt);
+    if (distance > kReach) {
+        frame.hands.walk(player, toEnemy);
+        return true;
+    }
+    // Punches are refused while walking, and walking is seen a frame late: stand first.
+    frame.hands.releaseJoystick();
+    auto* ui = player.gameObject().getComponent<PlayerUIController>();
+    if (frame.now >= nextPunch_ && !player.IsMove() && ui != nullptr && ui->PunchButton) {
+        frame.hands.tap(ui->PunchButton->gameObject());
+        ++punches_;
+        nextPunch_ = frame.now + kPunchEvery;
+    }
+    return true;
+}
+
+} // namespace turf

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/autopilot/AutopilotTask.h"
+#include "platform/math/MathUtil.h"
+
+namespace turf {
+
+class HoodBehaviour;
+
+// Walks the navigation mesh to the nearest hood still to be captured and waits in its
+// plaza for the enemies; counts the captures it sees on the way.
+class WalkToHood final : public AutopilotTask {
+public:
+    bool step(PilotFrame& frame) override;
+    void sceneChanged() override { path_.clear(); }
+    int captures() const { return captures_; }
+
+private:
+    Vec3 nextCorner(PilotFrame& frame, const Vec3& at, const Vec3& goal);
+    static HoodBehaviour* pickHood(Scene& scene, const Vec3& from);
+
+    double nextPlan_ = 0;
+    std::vector<Vec3> path_;
+    std::size_t corner_ = 0;
+    std::string hood_;
+    int captures_ = 0;
+    bool waiting_ = false;
+    Vec3 progressMark_{0.0f};
+    double progressTime_ = 0;
+};
+
+} // namespace turf
