@@ -13,6 +13,15 @@ std::uint64_t nextPhysicsIndex() {
     static std::uint64_t next = 0;
     return ++next;
 }
+
+Rigidbody* simulatedBodyAbove(const Component& component) {
+    for (const Transform* t = &component.transform(); t != nullptr; t = t->parent()) {
+        if (auto* body = t->gameObject().getComponent<Rigidbody>(); body != nullptr && body->isSimulated()) {
+            return body;
+        }
+    }
+    return nullptr;
+}
 } // namespace detail
 
 Collider::Collider() : creationIndex_(detail::nextPhysicsIndex()) {}
@@ -46,12 +55,7 @@ void Collider::shapeChanged() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
-        if (auto* body = t->gameObject().getComponent<Rigidbody>(); body != nullptr && body->isSimulated()) {
-            return body;
-        }
-    }
-    return nullptr;
+    return detail::simulatedBodyAbove(*this);
 }
 
 Vec3 Collider::worldCenter() const {

@@ -81,8 +81,10 @@ private:
 };
 
 namespace detail {
-// One running number for every collider (3D and 2D) and rigid body, in construction order.
+// One running number for every collider (3D and 2D), rigid body and wheel, in construction order.
 std::uint64_t nextPhysicsIndex();
+// The first simulated Rigidbody on the component's object or a parent, or null.
+Rigidbody* simulatedBodyAbove(const Component& component);
 } // namespace detail
 
 } // namespace turf

@@ -1,6 +1,9 @@
 #include "platform/physics/PhysicsModule.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "platform/di/SceneSetup.h"
 #include "platform/physics/BoxCollider.h"
@@ -10,6 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scenefile/ComponentRegistry.h"
 #include "platform/scenefile/SceneLoadError.h"
@@ -57,6 +61,34 @@ template <> struct FieldCodec<Axis> {
             ctx.fail("expected 0 (X), 1 (Y) or 2 (Z)");
         }
         return codec::constant(Axis{v.get<int>()});
+    }
+};
+
+// {"extremumSlip": 0.2, "extremumValue": 1, "asymptoteSlip": 0.5, "asymptoteValue": 0.75,
+// "stiffness": 1}, all five.
+template <> struct FieldCodec<WheelFrictionCurve> {
+    static codec::Apply<WheelFrictionCurve> parse(const nlohmann::json& v, ParseContext& ctx) {
+        static const std::pair<const char*, float WheelFrictionCurve::*> kKeys[] = {
+            {"extremumSlip", &WheelFrictionCurve::extremumSlip},
+            {"extremumValue", &WheelFrictionCurve::extremumValue},
+            {"asymptoteSlip", &WheelFrictionCurve::asymptoteSlip},
+            {"asymptoteValue", &WheelFrictionCurve::asymptoteValue},
+            {"stiffness", &WheelFrictionCurve::stiffness},
+        };
+        const bool complete = v.is_object() && v.size() == std::size(kKeys) &&
+                              std::ranges::all_of(kKeys, [&v](const auto& k) { return v.contains(k.first); });
+        if (!complete) {
+            ctx.fail("expected an object of extremumSlip, extremumValue, asymptoteSlip, asymptoteValue and "
+                     "stiffness");
+        }
+        WheelFrictionCurve curve;
+        const std::string base = ctx.field;
+        for (const auto& [key, member] : kKeys) {
+            ctx.field = base + "." + key;
+            curve.*member = codec::number(v[key], ctx);
+        }
+        ctx.field = base;
+        return codec::constant(curve);
     }
 };
 
@@ -136,6 +168,22 @@ void registerPhysics(Registration& r) {
         .property<Vec3>("centerOfMass", [](Rigidbody& b, const Vec3& v) { b.setCenterOfMass(v); })
         .property<Vec3>("velocity", [](Rigidbody& b, const Vec3& v) { b.setVelocity(v); })
         .property<Vec3>("angularVelocity", [](Rigidbody& b, const Vec3& v) { b.setAngularVelocity(v); });
+    r.registry.add<WheelCollider>("WheelCollider")
+        .property<Length>("radius", [](WheelCollider& w, const Length& v) { w.setRadius(v.value); })
+        .property<Mass>("mass", [](WheelCollider& w, const Mass& v) { w.setMass(v.value); })
+        .property<Length>("suspensionDistance",
+                          [](WheelCollider& w, const Length& v) { w.setSuspensionDistance(v.value); })
+        .property<Length>("suspensionSpring",
+                          [](WheelCollider& w, const Length& v) { w.setSuspensionSpring(v.value); })
+        .property<Length>("suspensionDamper",
+                          [](WheelCollider& w, const Length& v) { w.setSuspensionDamper(v.value); })
+        .property<Length>("rollingResistance",
+                          [](WheelCollider& w, const Length& v) { w.setRollingResistance(v.value); })
+        .property<WheelFrictionCurve>(
+            "forwardFriction", [](WheelCollider& w, const WheelFrictionCurve& v) { w.setForwardFriction(v); })
+        .property<WheelFrictionCurve>("sidewaysFriction", [](WheelCollider& w, const WheelFrictionCurve& v) {
+            w.setSidewaysFriction(v);
+        });
     {
         auto b = r.registry.add<BoxCollider2D>("BoxCollider2D");
         collider2DFields(b);

@@ -2,6 +2,7 @@
 
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/physics/detail/BulletMath.h"
 #include "platform/physics/detail/PhysicsWorldImpl.h"
 #include "platform/scene/GameObject.h"
@@ -26,6 +27,9 @@ PhysicsWorld::Impl::~Impl() {
     }
     for (const auto& [order, c] : triggers2D.colliders()) {
         c->world_ = nullptr;
+    }
+    for (const auto& [order, w] : wheels.wheels()) {
+        w->world_ = nullptr;
     }
 }
 
@@ -69,6 +73,7 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::step() {
     impl_->bodies.syncTransforms();
+    impl_->wheels.apply(Time::kFixedStep);
     impl_->world.stepSimulation(Time::kFixedStep, 0, Time::kFixedStep);
     impl_->bodies.writeBack();
 }
@@ -99,6 +104,14 @@ void PhysicsWorld::adopt(GameObject& root) {
             addCollider(*c);
         }
     }
+    for (WheelCollider* w : root.getComponentsInChildren<WheelCollider>(true)) {
+        if (live(*w) && w->world_ != this) {
+            if (w->world_ != nullptr) {
+                w->world_->removeWheel(*w);
+            }
+            addWheel(*w);
+        }
+    }
     for (Collider2D* c : root.getComponentsInChildren<Collider2D>(true)) {
         if (live(*c) && c->world_ != this) {
             if (c->world_ != nullptr) {
@@ -115,6 +128,10 @@ std::size_t PhysicsWorld::colliderCount() const {
 
 std::size_t PhysicsWorld::bodyCount() const {
     return impl_->bodies.bodies().size();
+}
+
+std::size_t PhysicsWorld::wheelCount() const {
+    return impl_->wheels.wheels().size();
 }
 
 void PhysicsWorld::addCollider(Collider& collider) {
@@ -155,6 +172,16 @@ void PhysicsWorld::addCollider2D(Collider2D& collider) {
 void PhysicsWorld::removeCollider2D(Collider2D& collider) {
     collider.world_ = nullptr;
     impl_->triggers2D.remove(collider);
+}
+
+void PhysicsWorld::addWheel(WheelCollider& wheel) {
+    impl_->wheels.add(wheel);
+    wheel.world_ = this;
+}
+
+void PhysicsWorld::removeWheel(WheelCollider& wheel) {
+    wheel.world_ = nullptr;
+    impl_->wheels.remove(wheel);
 }
 
 } // namespace turf

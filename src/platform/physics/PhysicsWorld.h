@@ -10,8 +10,9 @@
 //  1. syncTransforms(): colliders and bodies switched on since the last step join;
 //     static colliders whose transform changed move there; kinematic bodies take their
 //     transform's pose; dynamic bodies whose transform was changed by code teleport.
-//  2. one simulation step of Time::kFixedStep (0.02 s);
-//  3. dynamic bodies write their pose back to their transforms.
+//  2. wheels (WheelCollider) cast their rays and push their bodies;
+//  3. one simulation step of Time::kFixedStep (0.02 s);
+//  4. dynamic bodies write their pose back to their transforms.
 //
 // Queries see colliders where the last step (or syncTransforms) put them; colliders
 // switched on or changed since are brought in first. They never return disabled
@@ -49,6 +50,7 @@ class Component;
 class GameObject;
 class Rigidbody;
 class Scene;
+class WheelCollider;
 
 struct PhysicsSettings {
     Vec3 gravity{0.0f, -9.81f, 0.0f};
@@ -107,14 +109,16 @@ public:
     // carried over from the previous scene).
     void adopt(GameObject& root);
 
-    // Diagnostics: colliders (3D and 2D) and rigid bodies currently in the world.
+    // Diagnostics: colliders (3D and 2D), rigid bodies and wheels currently in the world.
     std::size_t colliderCount() const;
     std::size_t bodyCount() const;
+    std::size_t wheelCount() const;
 
 private:
     friend class Collider;
     friend class Collider2D;
     friend class Rigidbody;
+    friend class WheelCollider;
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
     void colliderChanged(Collider& collider);
@@ -123,6 +127,8 @@ private:
     void bodyChanged(Rigidbody& body, bool rebuild);
     void addCollider2D(Collider2D& collider);
     void removeCollider2D(Collider2D& collider);
+    void addWheel(WheelCollider& wheel);
+    void removeWheel(WheelCollider& wheel);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -8,54 +8,20 @@
 #include "platform/physics/detail/BulletMath.h"
 #include "platform/physics/detail/BulletShapes.h"
 #include "platform/physics/detail/PhysicsWorldImpl.h"
+#include "platform/physics/detail/RayQuery.h"
 #include "platform/physics/detail/ShapeMesh.h"
 #include "platform/scene/GameObject.h"
 
 namespace turf {
 
 using detail::ColliderEntry;
+using detail::QueryFilter;
 using detail::toBt;
-using detail::toGlm;
 
 namespace {
 
 // Ray casts longer than this are cut here, to keep Bullet's float arithmetic sane.
 constexpr float kRayLimit = 1.0e5f;
-
-// The collider a ray hit: the object's own shape, or the compound child it names.
-ColliderEntry* entryOfRayHit(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) {
-    const btCollisionShape* shape = object->getCollisionShape();
-    if (shape->isCompound()) {
-        const auto* compound = static_cast<const btCompoundShape*>(shape);
-        const int child = info != nullptr ? info->m_triangleIndex : -1;
-        if (child < 0 || child >= compound->getNumChildShapes()) {
-            return nullptr;
-        }
-        shape = compound->getChildShape(child);
-    }
-    return detail::entryOfShape(shape);
-}
-
-// What queries may see.
-struct QueryFilter {
-    LayerMask mask;
-    bool triggers = true;
-
-    bool visible(const ColliderEntry* e) const {
-        if (e == nullptr || (e->trigger && !triggers)) {
-            return false;
-        }
-        const GameObject& o = e->collider->gameObject();
-        return mask.contains(o.layer()) && !o.isDestroyed();
-    }
-    // Object-level filter; compound children are filtered one by one later.
-    bool mayTouch(const btCollisionObject* object) const {
-        if (object->getUserIndex() == detail::kColliderObject) {
-            return visible(static_cast<const ColliderEntry*>(object->getUserPointer()));
-        }
-        return object->getUserIndex() == detail::kBodyObject;
-    }
-};
 
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     OverlapCallback(const btCollisionObject* probe, QueryFilter filter) : probe(probe), filter(filter) {}
@@ -79,28 +45,6 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe;
     QueryFilter filter;
     std::vector<std::uint64_t> found;
-};
-
-struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, QueryFilter filter)
-        : ClosestRayResultCallback(from, to), filter(filter) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.mayTouch(detail::objectOf(proxy));
-    }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        ColliderEntry* e = entryOfRayHit(r.m_collisionObject, r.m_localShapeInfo);
-        // A hit at the very origin means the ray starts inside the collider.
-        if (!filter.visible(e) || r.m_hitFraction <= 0.0f) {
-            return m_closestHitFraction;
-        }
-        hit = e;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-    }
-
-    QueryFilter filter;
-    ColliderEntry* hit = nullptr;
 };
 
 // Every collider the probe touches, each once, in creation order.
@@ -150,19 +94,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
     }
     impl_->bodies.prepare();
     const float length = glm::min(maxDistance, kRayLimit);
-    const btVector3 from = toBt(origin);
-    const btVector3 to = toBt(origin + dir * length);
-    RayCallback callback(from, to, {mask, impl_->settings.queriesHitTriggers});
-    impl_->world.rayTest(from, to, callback);
-    if (callback.hit == nullptr) {
-        return std::nullopt;
-    }
-    RaycastHit hit;
-    hit.point = toGlm(callback.m_hitPointWorld);
-    hit.normal = math::normalizedOrZero(toGlm(callback.m_hitNormalWorld));
-    hit.distance = callback.m_closestHitFraction * length;
-    hit.collider = callback.hit->collider;
-    return hit;
+    return detail::castRay(impl_->world, origin, origin + dir * length,
+                           {mask, impl_->settings.queriesHitTriggers});
 }
 
 void PhysicsWorld::collectStaticGeometry(std::vector<Vec3>& vertices, std::vector<int>& triangles) const {

@@ -46,6 +46,12 @@ TEST_F(PhysicsSceneFiles, BadValuesAreLoadErrorsNamingFileAndField) {
          "Rigidbody.mass"},
         {R"({"objects": [{"name": "X", "components": [{"type": "BoxCollider", "sise": [1, 1, 1]}]}]})",
          "BoxCollider.sise"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "WheelCollider",
+             "sidewaysFriction": {"extremumSlip": 0.2, "extremumValue": 1, "asymptoteSlip": 0.5}}]}]})",
+         "WheelCollider.sidewaysFriction"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "WheelCollider", "forwardFriction":
+             {"extremumSlip": 0.2, "extremumValue": "1", "asymptoteSlip": 0.5, "asymptoteValue": 1, "stiffness": 1}}]}]})",
+         "WheelCollider.forwardFriction.extremumValue"},
     };
     for (const Bad& c : cases) {
         try {

@@ -49,10 +49,11 @@ public:
     const Colliders& colliders() const { return colliders_; }
     const Bodies& bodies() const { return bodies_; }
     Collider* colliderAt(std::uint64_t order) const;
+    // The body's entry here, or null.
+    BodyEntry* entryOf(const Rigidbody& body);
 
 private:
     ColliderEntry* entryOf(const Collider& collider);
-    BodyEntry* entryOf(const Rigidbody& body);
     BodyEntry* bodyFor(const Collider& collider);
     void unplace(ColliderEntry& entry);
     void place(ColliderEntry& entry);

@@ -34,7 +34,6 @@ struct ColliderEntry {
     bool dirty = true; // placement or solid must be rebuilt
 };
 
-// A car's wheels will hang off here as well, as a ray-cast vehicle on `body`.
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
     std::unique_ptr<btCompoundShape> compound;

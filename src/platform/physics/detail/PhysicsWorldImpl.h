@@ -7,6 +7,7 @@
 #include "platform/physics/detail/BodySync.h"
 #include "platform/physics/detail/TriggerDispatch.h"
 #include "platform/physics/detail/TriggerDispatch2D.h"
+#include "platform/physics/detail/WheelSync.h"
 
 namespace turf {
 
@@ -24,6 +25,7 @@ struct PhysicsWorld::Impl {
     detail::BodySync bodies{world, settings};
     detail::TriggerDispatch triggers;
     detail::TriggerDispatch2D triggers2D;
+    detail::WheelSync wheels{world, bodies};
 };
 
 } // namespace turf
