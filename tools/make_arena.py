@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/Arena.json: a flat, open arena where one hood sends a crowd of
-full enemies at a stand-in target that never dies. The crowd benchmark sets the number
-of enemies; the file's own count (1000) is the largest crowd measured."""
-import json
+"""Writes scenes/Arena.json (under assets/, or the folder given): a flat, open arena
+where one hood sends a crowd of full enemies at a stand-in target that never dies. The
+crowd benchmark sets the number of enemies; the file's own count (1000) is the largest
+crowd measured."""
 import math
-import pathlib
 
+from asset_output import write_json
 from fight_scene import fight_scene
+from layers import DEFAULT, ENEMY, PLAYER, ZONE
 
-DEFAULT, ENEMY, PLAYER, ZONE = 0, 6, 8, 9
 ENEMIES = 1000
 # Rings of spawn points around the target, all within an enemy's sight (25 m), so that
 # every enemy chases from its first frame.
@@ -54,8 +54,7 @@ def scene():
     return fight_scene("Arena", ground, target, arena, [0, 40, -40])
 
 def main():
-    path = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "Arena.json"
-    path.write_text(json.dumps(scene(), indent=1) + "\n")
+    write_json("scenes/Arena.json", scene())
 
 
 if __name__ == "__main__":

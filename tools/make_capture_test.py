@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/CaptureTest.json: three hoods, a stand-in player that walks into
-the first hood's zone after a second, the capture HUD and the roulette-pause holder."""
-import json
-import pathlib
-
-ENVIRONMENT, ENEMY, PLAYER, ZONE = 3, 6, 8, 9
+"""Writes scenes/CaptureTest.json (under assets/, or the folder given): three hoods, a
+stand-in player that walks into the first hood's zone after a second, the capture HUD and
+the roulette-pause holder. Its enemies are the EnemyDummy template of make_templates.py."""
+from asset_output import write_json
+from layers import OBSTACLE, PLAYER, ZONE
 
 
 def particle(name, playing):
@@ -58,7 +57,7 @@ def scene():
         "name": "CaptureTest",
         "settings": {"physics": {"gravity": [0, -9.81, 0]}},
         "objects": [
-            {"name": "Ground", "position": [0, -0.5, 0], "layer": ENVIRONMENT,
+            {"name": "Ground", "position": [0, -0.5, 0], "layer": OBSTACLE,
              "components": [{"type": "BoxCollider", "size": [80, 1, 80]}]},
             {"name": "Main Camera", "tag": "MainCamera", "position": [0, 30, -40], "rotation": [35, 0, 0],
              "components": [{"type": "Camera"}]},
@@ -84,17 +83,8 @@ def scene():
     }
 
 
-def enemy_dummy():
-    return {"name": "EnemyDummy", "objects": [
-        {"name": "EnemyDummy", "layer": ENEMY, "components": [{"type": "Health", "startHealth": 50}]}]}
-
-
 def main():
-    root = pathlib.Path(__file__).resolve().parent.parent / "assets"
-    (root / "scenes").mkdir(parents=True, exist_ok=True)
-    (root / "templates").mkdir(parents=True, exist_ok=True)
-    (root / "scenes" / "CaptureTest.json").write_text(json.dumps(scene(), indent=2) + "\n")
-    (root / "templates" / "EnemyDummy.json").write_text(json.dumps(enemy_dummy(), indent=2) + "\n")
+    write_json("scenes/CaptureTest.json", scene(), indent=2)
 
 
 if __name__ == "__main__":

@@ -1,12 +1,10 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/FightTest.json: one hood whose enemies spawn behind a see-through
-fence and must walk around it to reach a stand-in target that fights back."""
-import json
-import pathlib
-
+"""Writes scenes/FightTest.json (under assets/, or the folder given): one hood whose
+enemies spawn behind a see-through fence and must walk around it to reach a stand-in
+target that fights back."""
+from asset_output import write_json
 from fight_scene import fight_scene
-
-DEFAULT, OBSTACLE, FENCE, ENEMY, ALLY, PLAYER, ZONE = 0, 3, 4, 6, 7, 8, 9
+from layers import DEFAULT, ENEMY, FENCE, PLAYER, ZONE
 
 
 def box(name, position, size, layer, color):
@@ -46,9 +44,9 @@ def scene():
     }
     return fight_scene("FightTest", ground, target, arena, [0, 22, -22], extra=[fence])
 
+
 def main():
-    path = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "FightTest.json"
-    path.write_text(json.dumps(scene(), indent=1) + "\n")
+    write_json("scenes/FightTest.json", scene())
 
 
 if __name__ == "__main__":

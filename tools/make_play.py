@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/Play.json: the city. Nine districts on a 3 x 3 grid, each a hood
+"""Writes scenes/Play.json (under assets/, or the folder given): the city. Nine districts on a 3 x 3 grid, each a hood
 with a plaza (its capture zone), buildings around it, spawn points and effects; streets
 between the districts; the player with the camera rig; the HUD."""
-import json
-import pathlib
 import random
 
+from asset_output import write_json
+from layers import ALLY, DEFAULT, ENEMY, OBSTACLE, PLAYER, ZONE
 from rig import humanoid
-
-DEFAULT, OBSTACLE, ENEMY, ALLY, PLAYER, ZONE = 0, 3, 6, 7, 8, 9
 DISTRICT = 50.0   # side of one district, metres
 STREET = 12.0     # width of the streets between districts
 PITCH = DISTRICT + STREET
@@ -326,8 +324,7 @@ def scene():
 
 
 def main():
-    path = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "Play.json"
-    path.write_text(json.dumps(scene(), indent=1) + "\n")
+    write_json("scenes/Play.json", scene())
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/Sandbox.json: a street corner to look at the engine's pieces
+"""Writes scenes/Sandbox.json (under assets/, or the folder given): a street corner to look at the engine's pieces
 together. A character rig cycles through the enemy's four animation states by a burning
 barrel between a few buildings; the HUD has a joystick, a click counter with a sound, a
 drag field, a fill bar, a translucent image and a Cyrillic label; the city hums.
@@ -8,9 +8,7 @@ The app tests (tests/app) read this file to work out where the HUD elements shou
 appear and in which colours; they find them by name, so renaming one, or making the
 button, the greeting panel, the fill bar's track or the blue square translucent,
 means updating them too."""
-import json
-import pathlib
-
+from asset_output import write_json
 from rig import humanoid
 
 
@@ -173,8 +171,7 @@ def scene():
 
 
 def main():
-    path = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "Sandbox.json"
-    path.write_text(json.dumps(scene(), indent=1, ensure_ascii=False) + "\n")
+    write_json("scenes/Sandbox.json", scene(), ensure_ascii=False)
 
 
 if __name__ == "__main__":

@@ -1,12 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the character templates under assets/templates: the enemy (three body models)
-and the test enemy that only has hit points."""
-import json
-import pathlib
-
+"""Writes the templates under templates/ (in assets/, or the folder given): the enemy
+(three body models), the test enemy that only has hit points, and the melee weapons."""
+from asset_output import write_json
+from layers import ALLY, ENEMY, OBSTACLE, PLAYER
 from rig import humanoid
-
-DEFAULT, OBSTACLE, FENCE, ENEMY, ALLY, PLAYER, ZONE = 0, 3, 4, 6, 7, 8, 9
 
 
 def body_model(name, shirt, bulk):
@@ -67,11 +64,26 @@ def enemy_dummy():
         {"name": "EnemyDummy", "layer": ENEMY, "components": [{"type": "Health", "startHealth": 50}]}]}
 
 
+def weapon(name, damage_bonus, cost, tilt, length, thickness, grip_offset, color):
+    """A melee weapon the player carries: picked up in the city, or bought."""
+    return {"name": name, "objects": [{
+        "name": name,
+        "components": [{"type": "WeaponBehaviour", "damageBonus": damage_bonus, "inHandPosition": [0, -0.24, 0],
+                        "inHandRotation": [tilt, 0, 0], "WeaponIcon": None, "WeaponCost": cost}],
+        "children": [{"name": name + "Mesh", "position": [0, 0, grip_offset], "rotation": [90, 0, 0],
+                      "scale": [thickness, length, thickness],
+                      "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": color}]}]}]}
+
+
 def main():
-    root = pathlib.Path(__file__).resolve().parent.parent / "assets" / "templates"
-    root.mkdir(parents=True, exist_ok=True)
-    for name, doc in {"Enemy": enemy(), "EnemyDummy": enemy_dummy()}.items():
-        (root / f"{name}.json").write_text(json.dumps(doc, indent=1) + "\n")
+    templates = {
+        "Enemy": enemy(),
+        "EnemyDummy": enemy_dummy(),
+        "Bat": weapon("Bat", 10, 25, -20.0, 0.36, 0.09, 0.3, "#8b5a2b"),
+        "Pipe": weapon("Pipe", 6, 15, -10.0, 0.32, 0.06, 0.26, "#8c9399"),
+    }
+    for name, doc in templates.items():
+        write_json(f"templates/{name}.json", doc)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,21 @@
+"""Where the generators write: the folder given as the first argument, else the
+repository's assets/ folder. A test reruns every generator into a temporary folder and
+compares the result with what is committed."""
+import json
+import pathlib
+import sys
+
+ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
+
+
+def output_root():
+    if len(sys.argv) > 2:
+        sys.exit(f"usage: {sys.argv[0]} [OUTPUT_FOLDER]   (default: {ASSETS})")
+    return pathlib.Path(sys.argv[1]) if len(sys.argv) == 2 else ASSETS
+
+
+def write_json(relative_path, doc, indent=1, ensure_ascii=True):
+    """Writes `doc` to OUTPUT_FOLDER/relative_path, making the folders it needs."""
+    path = output_root() / relative_path
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(doc, indent=indent, ensure_ascii=ensure_ascii) + "\n")
