@@ -4,7 +4,8 @@
 # UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-jobs="$(nproc)"
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, limits the tests as it limits the build.
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 "$root/scripts/setup.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTURF_WERROR=ON
 ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
