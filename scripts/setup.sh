@@ -56,7 +56,7 @@ build_if_needed() {
     if cmake --build "$build" -- -n 2>/dev/null | grep -q "^ninja: no work to do"; then
         return 0
     fi
-    echo "setup: building $build (the first build takes several minutes; ninja counts the steps)"
+    echo "setup: building $build (ninja counts the steps; a first build takes a few minutes)"
     cmake --build "$build"
 }
 
