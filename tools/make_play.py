@@ -238,6 +238,11 @@ def player(x, z):
     }
 
 
+def allies_controller():
+    """The registry of the allies the shop spawns; it keeps their stored count in step."""
+    return {"name": "Allies", "components": [{"type": "AlliasController"}]}
+
+
 def scene():
     rng = random.Random(7)
     objects = [
@@ -310,6 +315,7 @@ def scene():
             {"type": "FollowPosition", "target": "@Player", "offset": [0, 30, 0]},
             {"type": "Rain", "_rain": "@RainFx"}]},
         hud(),
+        allies_controller(),
     ]
     return {
         "name": "Play",

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the templates under templates/ (in assets/, or the folder given): the enemy
-(three body models), the test enemy that only has hit points, and the melee weapons."""
+(three body models), the ally (three body models in the player's crew colours), the test
+enemy that only has hit points, and the melee weapons."""
 from asset_output import write_json
 from layers import ALLY, ENEMY, OBSTACLE, PLAYER
 from rig import humanoid
@@ -26,37 +27,78 @@ def mesh_ids(node):
     return out
 
 
-def enemy():
-    models = [body_model("ModelA", "#7a1f1f", 1.0), body_model("ModelB", "#1f4f7a", 0.9),
-              body_model("ModelC", "#3c6b2a", 1.15)]
-    renderers = [f"@{name}" for m in models for name in mesh_ids(m)]
-    return {"name": "Enemy", "objects": [{
-        "id": "Enemy", "name": "Enemy", "layer": ENEMY,
+def fighter(name, layer, models, foes, hp, sight, attack, movement, spark="HitSpark"):
+    """A computer-controlled fighter: sight and blows aimed at the `foes` layers, hit points,
+    hit feedback, one of three body models and the `movement` component that steers it."""
+    renderers = [f"@{mesh}" for m in models for mesh in mesh_ids(m)]
+    return {"name": name, "objects": [{
+        "id": name, "name": name, "layer": layer,
         "components": [
             {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8},
             {"type": "NavMeshAgent", "radius": 0.35, "height": 1.8, "acceleration": 20, "angularSpeed": 360},
-            {"type": "FieldOfView", "radius": 25, "angle": 270, "targetMask": [ALLY, PLAYER],
-             "obstructionMask": [OBSTACLE]},
-            {"type": "Health", "startHealth": 50},
+            dict({"type": "FieldOfView"}, **sight, targetMask=foes, obstructionMask=[OBSTACLE]),
+            {"type": "Health", "startHealth": hp},
             {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1},
             {"type": "DamageEffects", "hitClips": [f"sounds/hit{i}.wav" for i in (1, 2, 3)],
-             "hitParticles": ["@HitSpark"], "skinMeshRenderer": renderers, "blinkIntensity": 0.8,
+             "hitParticles": [f"@{spark}"], "skinMeshRenderer": renderers, "blinkIntensity": 0.8,
              "blinkDuration": 0.1},
-            {"type": "Bots_Attack", "minDamage": 5, "maxDamage": 10, "attackTimeDelay": 1.5,
-             "layerMask": [ALLY, PLAYER], "attackRadius": [0.8, 1.2, 1.7], "attackEffects": ["@HitSpark"]},
-            {"type": "EnemyMovement", "movementSpeed": 3.5, "stoppingDistance": 1.6, "losePlayerTime": 4},
+            dict({"type": "Bots_Attack"}, **attack, layerMask=foes, attackRadius=[0.8, 1.2, 1.7],
+                 attackEffects=[f"@{spark}"]),
+            movement,
             {"type": "EnemyBehaviour",
-             "components": ["@Enemy#NavMeshAgent", "@Enemy#FieldOfView", "@Enemy#Bots_Attack"]},
+             "components": [f"@{name}#NavMeshAgent", f"@{name}#FieldOfView", f"@{name}#Bots_Attack"]},
             {"type": "EnemyAnimator"},
-            {"type": "EnemyModel", "models": ["@ModelA", "@ModelB", "@ModelC"]},
+            {"type": "EnemyModel", "models": [f"@{m['id']}" for m in models]},
         ],
         "children": [
-            {"id": "HitSpark", "name": "HitSpark", "position": [0, 1.2, 0.6],
+            {"id": spark, "name": "HitSpark", "position": [0, 1.2, 0.6],
              "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.2,
                              "burstCount": 12, "emissionRate": 0, "startLifetime": 0.3, "startSpeed": 3,
                              "startSize": 0.12, "startColor": "#ffd27a", "endColor": "#ff600000"}]},
         ] + models,
     }]}
+
+
+def enemy():
+    models = [body_model("ModelA", "#7a1f1f", 1.0), body_model("ModelB", "#1f4f7a", 0.9),
+              body_model("ModelC", "#3c6b2a", 1.15)]
+    return fighter("Enemy", ENEMY, models, [ALLY, PLAYER], 50, {"radius": 25, "angle": 270},
+                   {"minDamage": 5, "maxDamage": 10, "attackTimeDelay": 1.5},
+                   {"type": "EnemyMovement", "movementSpeed": 3.5, "stoppingDistance": 1.6, "losePlayerTime": 4})
+
+
+# Allies wear the crew's yellow over white trousers, with a red cap no gang wears, so a
+# player tells friend from foe at a glance even in a brawl.
+ALLY_SHIRT, ALLY_TROUSERS, ALLY_CAP = "#f2c12e", "#e8e8e8", "#d02a2a"
+
+
+def with_cap(rig, prefix):
+    """Puts a cap on the rig's head bone."""
+    for child in rig.get("children", []):
+        if child["name"] == "Head":
+            child["children"].append({"name": f"{prefix}CapMesh", "position": [0, 0.24, 0.02],
+                                      "scale": [0.27, 0.1, 0.29],
+                                      "components": [{"type": "MeshRenderer", "mesh": "sphere",
+                                                      "color": ALLY_CAP}]})
+        else:
+            with_cap(child, prefix)
+    return rig
+
+
+def ally_model(name, bulk, skin):
+    model = body_model(name, ALLY_SHIRT, bulk)
+    model["children"] = [with_cap(humanoid(name, ALLY_SHIRT, skin=skin, trousers=ALLY_TROUSERS, bulk=bulk), name)]
+    return model
+
+
+def ally():
+    models = [ally_model("AllyModelA", 1.0, "#d9a37a"), ally_model("AllyModelB", 0.9, "#8d5a3b"),
+              ally_model("AllyModelC", 1.15, "#f0c8a0")]
+    # A little faster than the player, so that a walking player is never left alone.
+    return fighter("Ally", ALLY, models, [ENEMY], 80, {"radius": 18, "angle": 300},
+                   {"minDamage": 6, "maxDamage": 11, "attackTimeDelay": 1.3},
+                   {"type": "AlliasMovement", "movementSpeed": 5.5, "stoppingDistance": 1.6, "offset": 1.5,
+                    "catchUpDistance": 40, "unreachableTime": 5}, spark="AllyHitSpark")
 
 
 def enemy_dummy():
@@ -78,6 +120,7 @@ def weapon(name, damage_bonus, cost, tilt, length, thickness, grip_offset, color
 def main():
     templates = {
         "Enemy": enemy(),
+        "Ally": ally(),
         "EnemyDummy": enemy_dummy(),
         "Bat": weapon("Bat", 10, 25, -20.0, 0.36, 0.09, 0.3, "#8b5a2b"),
         "Pipe": weapon("Pipe", 6, 15, -10.0, 0.32, 0.06, 0.26, "#8c9399"),

@@ -5,11 +5,25 @@
 #include "game/npc/FieldOfView.h"
 #include "game/npc/FighterSteps.h"
 #include "game/player/PlayerMovement.h"
+#include "platform/base/Log.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 
 namespace turf {
+
+namespace {
+// How far from the asked point an ally may be placed on the mesh.
+constexpr float kStandingSearchRadius = 4.0f;
+// Closer than this to the player an ally standing still is simply waiting by its side.
+constexpr float kBesideThePlayer = 8.0f;
+} // namespace
+
+std::optional<Vec3> AlliasMovement::StandingPointNear(const Scene& scene, const Vec3& point) {
+    const NavigationWorld* navigation = NavigationWorld::find(scene);
+    return navigation ? navigation->samplePosition(point, kStandingSearchRadius) : std::nullopt;
+}
 
 void AlliasMovement::SetUp() {
     _parts = findFighterParts(*this, movementSpeed, stoppingDistance);
@@ -35,8 +49,28 @@ void AlliasMovement::Tick() {
         }
         agent->setDestination(destination);
     }
+    if (target != nullptr && target == player) {
+        KeepUpWith(*player, time().deltaTime());
+    } else {
+        _awayTime = 0;
+    }
     // Allies never attack the player they follow.
     attackOrCancel(transform(), target, target != player, stoppingDistance, *attack, time().deltaTime());
+}
+
+void AlliasMovement::KeepUpWith(const Transform& player, float deltaTime) {
+    const float distance = glm::distance(transform().position(), player.position());
+    _awayTime = (distance > kBesideThePlayer && !_isMove) ? _awayTime + deltaTime : 0.0f;
+    if (distance <= catchUpDistance && _awayTime < unreachableTime) {
+        return;
+    }
+    _awayTime = 0;
+    const std::optional<Vec3> point =
+        StandingPointNear(scene(), player.position() + Vec3(offset, 0.0f, offset));
+    NavMeshAgent* agent = _parts.agent.get();
+    if (point && agent != nullptr && agent->warp(*point)) {
+        log::info("ally '" + gameObject().name() + "' could not keep up and was moved next to the player");
+    }
 }
 
 } // namespace turf

@@ -1,5 +1,6 @@
 #include "game/npc/NpcModule.h"
 
+#include "game/npc/AlliasController.h"
 #include "game/npc/AlliasMovement.h"
 #include "game/npc/AnimatorRandomBehaviour.h"
 #include "game/npc/EnemyAnimator.h"
@@ -35,7 +36,12 @@ void registerNpc(Registration& r) {
         .field("movementSpeed", &AlliasMovement::movementSpeed)
         .field("stoppingDistance", &AlliasMovement::stoppingDistance)
         .field("offset", &AlliasMovement::offset)
+        .field("catchUpDistance", &AlliasMovement::catchUpDistance)
+        .field("unreachableTime", &AlliasMovement::unreachableTime)
         .inject(&AlliasMovement::_playerMovement);
+    r.registry.add<AlliasController>("AlliasController")
+        .entry("SetAlliasState", &AlliasController::SetAlliasStateByText)
+        .entry("SetAlliasPosition", &AlliasController::SetAlliasPositionByName);
     StateBehaviourRegistry::instance()
         .add<AnimatorRandomBehaviour>("AnimatorRandomBehaviour")
         .field("crossfadeTime", &AnimatorRandomBehaviour::crossfadeTime)

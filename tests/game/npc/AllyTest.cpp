@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "game/combat/Bots_Attack.h"
+#include "game/combat/Health.h"
+#include "game/core/AllyPurchaseChannel.h"
+#include "game/npc/AlliasController.h"
+#include "game/npc/AlliasMovement.h"
+#include "game/npc/EnemyAnimator.h"
+#include "platform/base/Log.h"
+#include "platform/di/DiContainer.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/store/KeyValueStore.h"
+#include "support/GameWorld.h"
+
+namespace turf::test {
+namespace {
+
+using nlohmann::json;
+
+json box(const std::string& name, Vec3 at, Vec3 size, int layer = 3) {
+    return {{"name", name},
+            {"layer", layer},
+            {"position", {at.x, at.y, at.z}},
+            {"components", {{{"type", "BoxCollider"}, {"size", {size.x, size.y, size.z}}}}}};
+}
+
+// Open ground with a walled courtyard in one corner (no way in), the player, the ally
+// registry and the income component the fighters' pause reads.
+json allyArena() {
+    json objects = {
+        box("Ground", {0, -0.5f, 0}, {120, 1, 120}, 0),
+        box("CourtNorth", {30, 1.5f, 40}, {12, 3, 1}),
+        box("CourtSouth", {30, 1.5f, 30}, {12, 3, 1}),
+        box("CourtWest", {24, 1.5f, 35}, {1, 3, 11}),
+        box("CourtEast", {36, 1.5f, 35}, {1, 3, 11}),
+        {{"name", "Economy"}, {"components", {{{"type", "CatchedHoodsPayout"}}}}},
+        {{"name", "Allies"}, {"components", {{{"type", "AlliasController"}}}}},
+        {{"name", "Installer"},
+         {"components", {{{"type", "PlayerComponentsInstaller"}, {"playerMovement", "@Player"}}}}},
+        {{"name", "Player"},
+         {"layer", 8},
+         {"components",
+          {{{"type", "CapsuleCollider"}, {"center", {0, 0.9, 0}}, {"radius", 0.4}, {"height", 1.8}},
+           {{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}},
+           {{"type", "PlayerMovement"}}}}},
+        {{"name", "Thug"},
+         {"layer", 6},
+         {"active", false},
+         {"components",
+          {{{"type", "CapsuleCollider"}, {"center", {0, 0.9, 0}}, {"radius", 0.4}, {"height", 1.8}},
+           {{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}},
+           {{"type", "Health"}, {"startHealth", 100000}}}}},
+    };
+    return {{"settings", {{"navigation", {{"agentRadius", 0.35}}}}}, {"objects", objects}};
+}
+
+class AllyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log::setMuted(true);
+        game.load(allyArena());
+        game.frame();
+    }
+    void TearDown() override { log::setMuted(false); }
+
+    // What the shop does for each ally: create it through the container and announce it.
+    AlliasMovement& spawn(Vec3 at) {
+        auto def = game.world.templates.get("Ally");
+        GameObject* ally = game.scene().system<DiContainer>()->instantiate(def.get(), at, math::identity());
+        auto* movement = ally->getComponent<AlliasMovement>();
+        AllyPurchaseChannel::OnAlliasBuyed.raise(movement);
+        return *movement;
+    }
+    Transform& player() { return game.object("Player").transform(); }
+    GameObject& thug(Vec3 at) {
+        GameObject& t = game.object("Thug");
+        t.transform().setPosition(at);
+        t.setActive(true);
+        return t;
+    }
+    AlliasController& registry() { return game.component<AlliasController>("Allies"); }
+    KeyValueStore& store() { return game.world.store; }
+
+    GameWorld game;
+};
+
+float flatDistance(Vec3 a, Vec3 b) {
+    return glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z));
+}
+
+TEST_F(AllyTest, WithNoEnemyInSightTheAllyWalksToTheOffsetPointAndNeverAttacksThePlayer) {
+    AlliasMovement& ally = spawn({0, 0, 6});
+    auto& attack = *ally.getComponent<Bots_Attack>();
+    auto& agent = *ally.getComponent<NavMeshAgent>();
+    bool attacked = false;
+    for (int i = 0; i < 150; ++i) {
+        game.frame();
+        attacked = attacked || attack.IsAttack();
+    }
+    EXPECT_EQ(ally.Target.get(), &player());
+    const Vec3 followPoint = player().position() + Vec3(ally.offset);
+    EXPECT_LT(flatDistance(agent.destination(), followPoint), 0.3f);
+    EXPECT_LT(flatDistance(ally.transform().position(), followPoint), ally.stoppingDistance + 0.3f);
+    EXPECT_EQ(ally.getComponent<EnemyAnimator>()->CurrentState(), EnemyAnimator::Idle());
+
+    // The player steps right up to the ally, well within its reach.
+    for (int i = 0; i < 100; ++i) {
+        player().setPosition(ally.transform().position() + Vec3(0.8f, 0, 0));
+        game.frame();
+        attacked = attacked || attack.IsAttack();
+    }
+    EXPECT_FALSE(attacked);
+}
+
+TEST_F(AllyTest, ASeenEnemyIsChasedAndHitAndLosingSightSendsTheAllyBackAtOnce) {
+    AlliasMovement& ally = spawn({0, 0, 2});
+    auto& attack = *ally.getComponent<Bots_Attack>();
+    auto& agent = *ally.getComponent<NavMeshAgent>();
+    GameObject& enemy = thug({0, 0, 10});
+    game.frames(2);
+    ASSERT_EQ(ally.Target.get(), &enemy.transform());
+    EXPECT_LT(flatDistance(agent.destination(), enemy.transform().position()), 0.5f);
+    ASSERT_TRUE(game.runUntil([&] { return attack.IsAttack(); }, 5.0f));
+    ASSERT_TRUE(game.runUntil([&] { return enemy.getComponent<Health>()->CurrentHealth() < 100000; }, 5.0f))
+        << "the ally's blow never landed";
+
+    enemy.setActive(false);
+    game.frame();
+    EXPECT_FALSE(attack.IsAttack());
+    EXPECT_EQ(ally.Target.get(), &player());
+    EXPECT_LT(flatDistance(agent.destination(), player().position() + Vec3(ally.offset)), 0.3f);
+}
+
+TEST_F(AllyTest, DeadAlliesLeaveTheRegistryAndTheStoredCountNeverGoesBelowZero) {
+    struct Case {
+        const char* name;
+        int stored; // -1: no key
+        int allies;
+        int killed;
+        int expected;
+    };
+    for (const Case& c : {Case{"two of three die", 3, 3, 2, 1}, Case{"the last one dies", 1, 1, 1, 0},
+                          Case{"no stored count", -1, 1, 1, 0}, Case{"count already spent", 0, 2, 2, 0}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.stored >= 0) {
+            store().setInt("AlliasBuyed", c.stored);
+        }
+        std::vector<AlliasMovement*> allies;
+        for (int i = 0; i < c.allies; ++i) {
+            allies.push_back(&spawn({static_cast<float>(i) * 2, 0, 5}));
+        }
+        for (int i = 0; i < c.killed; ++i) {
+            allies[static_cast<std::size_t>(i)]->GetHealth()->TakeDamage(1000);
+            allies[static_cast<std::size_t>(i)]->GetHealth()->TakeDamage(1000); // a blow on the body
+        }
+        EXPECT_EQ(store().getInt("AlliasBuyed"), c.expected);
+        ASSERT_EQ(registry().allias.size(), static_cast<std::size_t>(c.allies - c.killed));
+        for (const Ref<AlliasMovement>& living : registry().allias) {
+            EXPECT_FALSE(living->GetHealth()->IsDead());
+        }
+        store().deleteAll();
+    }
+}
+
+TEST_F(AllyTest, TheRegistryGathersHidesAndShowsEveryLivingAlly) {
+    for (int i = 0; i < 3; ++i) {
+        spawn({static_cast<float>(i) * 3, 0, 5});
+    }
+    GameObject& post = game.object("CourtSouth");
+    registry().SetAlliasPositionByName("CourtSouth");
+    const Vec3 first = registry().allias[0]->transform().position();
+    EXPECT_GE(first.x - post.transform().position().x, 0.1f);
+    EXPECT_LE(first.x - post.transform().position().x, 1.2f);
+    for (const Ref<AlliasMovement>& ally : registry().allias) {
+        EXPECT_EQ(ally->transform().position(), first);
+    }
+
+    registry().SetAlliasStateByText("false");
+    registry().SetAlliasStateByText("maybe"); // refused: nothing changes
+    for (const Ref<AlliasMovement>& ally : registry().allias) {
+        EXPECT_FALSE(ally->gameObject().activeSelf());
+    }
+    registry().SetAlliasStateByText("true");
+    for (const Ref<AlliasMovement>& ally : registry().allias) {
+        EXPECT_TRUE(ally->gameObject().activeSelf());
+    }
+}
+
+TEST_F(AllyTest, AnAllyLeftFarBehindOrShutOutIsMovedToTheMeshBesideThePlayer) {
+    struct Case {
+        const char* name;
+        Vec3 playerAt;
+        float within; // seconds
+    };
+    for (const Case& c : {Case{"the player ran 60 m ahead", {0, 0, -55}, 0.1f},
+                          Case{"the player stands in a courtyard with no way in", {30, 0, 35}, 6.0f}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        player().setPosition({0, 0, 0});
+        AlliasMovement& ally = spawn({0, 0, 5});
+        game.frames(10);
+        player().setPosition(c.playerAt);
+        const bool caughtUp = game.runUntil(
+            [&] { return flatDistance(ally.transform().position(), c.playerAt) < 4.0f; }, c.within);
+        EXPECT_TRUE(caughtUp) << "ally at " << ally.transform().position().x << ", "
+                              << ally.transform().position().z;
+        EXPECT_TRUE(ally.getComponent<NavMeshAgent>()->isOnNavMesh());
+    }
+}
+
+} // namespace
+} // namespace turf::test
