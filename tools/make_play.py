@@ -130,6 +130,7 @@ def hud_panel():
         rect("WaypointMarker", (0.5, 0.5), (0.5, 0.5), (70, 90), (0, 0), [image("#ffd200e0")],
              [rect("WaypointTip", (0.5, 1), (0.5, 1), (30, 30), (0, 10), [image("#ffffffff")])]),
         rect("WaypointDistance", (0.5, 1), (0.5, 1), (300, 60), (0, -250), [text("", 44, "#ffd200")]),
+        *car_buttons(),
         full_map(),
         rect("BloodOverlay", (0, 0), (1, 1), (0, 0), (0, 0), [image("#b0000000")]),
         dict(rect("DeathScreen", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000d0", raycast=True)], [
@@ -224,6 +225,7 @@ def player(x, z):
             {"type": "PlayerAnimator", "modelTransform": "@PlayerModel"},
             {"type": "MiniMap", "playerInMap": "@MapMarker", "map2dEnd": "@Map2dEnd",
              "map3dParent": "@MapOrigin", "map3dEnd": "@MapFarCorner"},
+            *player_car_components(),
             {"type": "PlayerVoices", "spawnClip": "sounds/voice_spawn.wav",
              "afterSpawnClip": "sounds/voice_after_spawn.wav", "firstHoodCatchClip": "sounds/voice_first_hood.wav",
              "weaponBuyClip": "sounds/voice_first_weapon.wav"},
@@ -243,6 +245,146 @@ def allies_controller():
     return {"name": "Allies", "components": [{"type": "AlliasController"}]}
 
 
+# The drivable car: 4.2 x 1.8 m, 350 kg on four ray-cast wheels. Its root rests at road
+# level; the wheels hang from mounts 0.46 m up and settle about 0.1 m into their springs.
+CAR_COLOUR, CAR_STRIPE = "#1b3a6b", "#e0e0e0"  # the player's trousers and shirt
+WHEEL_RADIUS = 0.34
+WHEEL_MOUNTS = {"FrontLeft": (-0.8, 1.35), "FrontRight": (0.8, 1.35), "RearLeft": (-0.8, -1.35),
+                "RearRight": (0.8, -1.35)}
+CAR_KEYS = {"Throttle": ["W", "Up"], "Reverse": ["S", "Down"], "TurnLeft": ["A", "Left"],
+            "TurnRight": ["D", "Right"], "HandBrake": ["Space"]}
+
+
+def car_part(name, position, scale, color, mesh="box", rotation=(0, 0, 0)):
+    return {"name": name, "position": list(position), "rotation": list(rotation), "scale": list(scale),
+            "components": [{"type": "MeshRenderer", "mesh": mesh, "color": color}]}
+
+
+def car_wheel(name):
+    x, z = WHEEL_MOUNTS[name]
+    collider = {"id": f"{name}Collider", "name": f"{name}Collider", "position": [x, 0.46, z],
+                "components": [{"type": "WheelCollider", "radius": WHEEL_RADIUS, "mass": 20,
+                                "suspensionDistance": 0.2, "suspensionSpring": 12000, "suspensionDamper": 1200,
+                                "sidewaysFriction": {"extremumSlip": 0.2, "extremumValue": 1, "asymptoteSlip": 0.5,
+                                                     "asymptoteValue": 0.75, "stiffness": 1}}]}
+    # The mesh object takes the wheel's pose (axle along its X); the tyre and a spoke hang
+    # under it so that the spin shows.
+    d = 2 * WHEEL_RADIUS
+    mesh = {"id": f"{name}Mesh", "name": f"{name}Mesh", "position": [x, 0.34, z], "children": [
+        car_part(f"{name}Tyre", (0, 0, 0), (d, 0.12, d), "#151515", mesh="cylinder", rotation=(0, 0, 90)),
+        car_part(f"{name}Rim", (0.13 if x > 0 else -0.13, 0, 0), (0.4, 0.01, 0.4), "#9aa0a8", mesh="cylinder",
+                 rotation=(0, 0, 90)),
+        car_part(f"{name}Spoke", (0.14 if x > 0 else -0.14, 0, 0), (0.02, 0.5, 0.08), "#3a3d42"),
+    ]}
+    return collider, mesh
+
+
+def car_effects(side, x):
+    """Drift smoke and a skid mark at one rear wheel, just above the road."""
+    smoke = dict(particles(f"{side}Smoke", [x, 0.15, -1.35], False, "#d8d8d8a0", 45, 1.2, 0.9, 1.4), id=f"{side}Smoke")
+    smoke["components"][0].update({"endSize": 2.2, "shape": "sphere", "shapeRadius": 0.3})
+    skid = {"id": f"{side}Skid", "name": f"{side}Skid", "position": [x, 0.02, -1.35],
+            "components": [{"type": "TrailEmitter", "emitting": False, "time": 8, "width": 0.24,
+                            "color": "#101010d0", "endColor": "#10101000", "minVertexDistance": 0.25,
+                            "alignment": "local"}]}
+    return [smoke, skid]
+
+
+def car(x, z):
+    wheels = [car_wheel(name) for name in WHEEL_MOUNTS]
+    body = [
+        car_part("CarBody", (0, 0.65, 0), (1.8, 0.6, 4.2), CAR_COLOUR),
+        car_part("CarStripe", (0, 0.96, 0.05), (0.4, 0.02, 4.1), CAR_STRIPE),
+        car_part("CarCabin", (0, 1.22, -0.25), (1.6, 0.55, 2.2), "#2c3440"),
+        car_part("CarRoof", (0, 1.51, -0.25), (1.5, 0.04, 2.0), CAR_COLOUR),
+        car_part("HeadlightL", (-0.6, 0.75, 2.1), (0.4, 0.16, 0.04), "#fff6d8"),
+        car_part("HeadlightR", (0.6, 0.75, 2.1), (0.4, 0.16, 0.04), "#fff6d8"),
+        car_part("TaillightL", (-0.65, 0.78, -2.1), (0.35, 0.14, 0.04), "#d01818"),
+        car_part("TaillightR", (0.65, 0.78, -2.1), (0.35, 0.14, 0.04), "#d01818"),
+    ]
+    return {
+        "id": "Car", "name": "Car", "position": [x, 0.02, z],
+        "components": [
+            {"type": "Rigidbody", "mass": 350, "angularDrag": 0.5},
+            {"type": "BoxCollider", "center": [0, 0.7, 0], "size": [1.8, 0.7, 4.2]},
+            {"type": "BoxCollider", "center": [0, 1.22, -0.25], "size": [1.6, 0.55, 2.2]},
+            {"type": "RavoltCarController", "OnOutFromCarPosition": "@CarExitPoint", "CameraPosition": [0, 2.6, 7.5],
+             "bodyMassCenter": [0, 0.45, 0],
+             "frontLeftMesh": "@FrontLeftMesh", "frontLeftCollider": "@FrontLeftCollider",
+             "frontRightMesh": "@FrontRightMesh", "frontRightCollider": "@FrontRightCollider",
+             "rearLeftMesh": "@RearLeftMesh", "rearLeftCollider": "@RearLeftCollider",
+             "rearRightMesh": "@RearRightMesh", "rearRightCollider": "@RearRightCollider",
+             "useEffects": True, "RLWParticleSystem": "@RearLeftSmoke", "RRWParticleSystem": "@RearRightSmoke",
+             "RLWTireSkid": "@RearLeftSkid", "RRWTireSkid": "@RearRightSkid",
+             "useUI": True, "carSpeedText": "@CarSpeed",
+             "useSounds": True, "carEngineSound": "@CarEngine", "tireScreechSound": "@CarTires",
+             "useTouchControls": True},
+        ],
+        "children": body + [w[0] for w in wheels] + [w[1] for w in wheels] + car_effects("RearLeft", -0.8) +
+        car_effects("RearRight", 0.8) + [
+            {"id": "CarExitPoint", "name": "CarExitPoint", "position": [-2.2, 0.05, 0.3]},
+            {"id": "CarEngine", "name": "CarEngine", "position": [0, 0.7, 1.5],
+             "components": [{"type": "AudioSource", "clip": "sounds/engine_loop.wav", "loop": True,
+                             "playOnAwake": True, "volume": 0.55, "pitch": 0.8, "spatialBlend": 1}]},
+            {"id": "CarTires", "name": "CarTires", "position": [0, 0.2, -1.0],
+             "components": [{"type": "AudioSource", "clip": "sounds/tire_screech.wav", "loop": True,
+                             "playOnAwake": False, "volume": 0.7, "spatialBlend": 1}]},
+        ],
+    }
+
+
+def player_car_components():
+    return [
+        {"type": "PlayerCarDetector", "_car": "@Car"},
+        {"type": "PlayerCar"},
+        {"type": "PlayerUI_CarControls", "carControlsObject": "@CarControls", "carEnterButton": "@CarEnterButton",
+         "carExitButton": "@CarExitButton", "ThrottleButton": "@Throttle", "ReverseButton": "@Reverse",
+         "TurnLeftButton": "@TurnLeft", "TurnRightButton": "@TurnRight", "HandBrakeButton": "@HandBrake"},
+    ]
+
+
+def camera_switch():
+    return {"type": "PlayerCameraController", "cmVCam": "@CameraRig", "cameraOffset": [0.6, 0.8, 5.0],
+            "playerCameraTarget": "@CameraYOffset"}
+
+
+def pedal(name, anchor, size, pos, label, color):
+    """A hold-to-act driving button: held while a pointer is down on it, or one of its keys."""
+    calls = lambda method: [{"target": f"@{name}", "method": method}]
+    return rect(name, anchor, anchor, size, pos,
+                [image(color, raycast=True),
+                 {"type": "PointerTrigger", "onPointerDown": calls("ButtonDown"), "onPointerUp": calls("ButtonUp")},
+                 {"type": "RavoltTouchInput", "changeScaleOnPressed": True, "keys": CAR_KEYS[name]}],
+                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(label, 44)])])
+
+
+def car_controls_panel():
+    return rect("CarControls", (0, 0), (1, 1), (0, 0), (0, 0), [], [
+        pedal("TurnLeft", (0, 0), (220, 220), (170, 180), "<", "#ffffff40"),
+        pedal("TurnRight", (0, 0), (220, 220), (430, 180), ">", "#ffffff40"),
+        pedal("Throttle", (1, 0), (200, 280), (-160, 200), "GAS", "#2d8f4ed0"),
+        pedal("Reverse", (1, 0), (200, 200), (-390, 160), "REV", "#c0392bd0"),
+        pedal("HandBrake", (1, 0), (220, 150), (-630, 135), "DRIFT", "#d08a20d0"),
+        rect("CarSpeedBg", (0.5, 0), (0.5, 0), (300, 150), (0, 110), [image("#000000a0")], [
+            rect("CarSpeed", (0, 0.3), (1, 1), (0, 0), (0, 0), [text("0", 84)]),
+            rect("CarSpeedUnit", (0, 0), (1, 0.35), (0, 0), (0, 0), [text("km/h", 32, "#c8c8c8")]),
+        ]),
+    ], active=False)
+
+
+def car_buttons():
+    """The driving panel and the two buttons that get the player into and out of the car."""
+    return [
+        car_controls_panel(),
+        rect("CarEnterButton", (1, 0), (1, 0), (260, 110), (-220, 600),
+             [image("#1b3a6be0", raycast=True), {"type": "Button"}] + CLICK,
+             [rect("CarEnterLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("GET IN", 46)])], active=False),
+        rect("CarExitButton", (0, 1), (0, 1), (240, 100), (160, -150),
+             [image("#1b3a6be0", raycast=True), {"type": "Button"}] + CLICK,
+             [rect("CarExitLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("GET OUT", 42)])], active=False),
+    ]
+
+
 def scene():
     rng = random.Random(7)
     objects = [
@@ -252,7 +394,8 @@ def scene():
          "scale": [1, 1, 1]},
         {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light", "intensity": 1.1}]},
         {"name": "Installer", "components": [{"type": "PlayerComponentsInstaller", "playerMovement": "@Player",
-                                                     "weaponInventory": "@Player", "playerMoney": "@Player#PlayerMoney"}]},
+                                                     "weaponInventory": "@Player", "playerMoney": "@Player#PlayerMoney",
+                                                     "carControls": "@Player#PlayerUI_CarControls"}]},
         {"name": "Economy", "components": [{"type": "CatchedHoodsPayout"}, {"type": "TimeEvents"}]},
     ]
     # The ground's mesh is a unit box: scale the visible slab separately.
@@ -272,6 +415,7 @@ def scene():
 
     start = (-PITCH / 2, -PITCH / 2)
     objects.append(player(*start))
+    objects.append(car(start[0] + 3.5, start[1] + 4))  # in reach: the GET IN button shows at once
     objects.append(pickup("BatPickup", [start[0], 1, start[1] + 9], "Bat", "#8b5a2b"))
     objects.append(pickup("PipePickup", [start[0] + 9, 1, start[1]], "Pipe", "#8a9099"))
     objects += [
@@ -289,7 +433,8 @@ def scene():
         {"name": "CameraRig",
          "components": [{"type": "CameraRig", "follow": "@CameraYOffset", "lookAt": "@CameraYOffset",
                          "camera": "@MainCamera", "shoulderOffset": [0.6, 0.8, 5.0], "positionDamping": 0.08,
-                         "rotationDamping": 0.05}]},
+                         "rotationDamping": 0.05},
+                        camera_switch()]},
         {"id": "Hoods", "name": "Hoods",
          "components": [{"type": "HoodsController", "_hoodUIController": "@Hoods"},
                         {"type": "WaypointsController", "WaypointMarker": "@WaypointMarker"},

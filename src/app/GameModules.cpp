@@ -8,6 +8,7 @@
 #include "game/services/ServicesModule.h"
 #include "game/territory/TerritoryModule.h"
 #include "game/testscenes/TestScenesModule.h"
+#include "game/vehicles/VehiclesModule.h"
 
 namespace turf {
 
@@ -21,6 +22,7 @@ void registerGame(Registration& r) {
     registerTerritory(r);
     registerPlayer(r);
     registerNpc(r);
+    registerVehicles(r);
     registerPresentation(r);
     registerTestScenes(r);
 }
