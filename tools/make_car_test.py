@@ -2,10 +2,9 @@
 """Writes assets/scenes/CarTest.json: a flat lot with the city's car parked in reach of a
 stand-in player, the driving panel and the boarding buttons from the city's HUD, the camera
 rig that switches to the car, and one hood zone beside the lot."""
-import json
-import pathlib
-
-from make_play import PLAYER, ZONE, car, car_buttons, camera_switch, player_car_components, rect, image
+from asset_output import write_json
+from layers import PLAYER, ZONE
+from make_play import car, car_buttons, camera_switch, image, player_car_components, rect
 
 CAR_AT = (3.5, 4.0)  # 5.3 m from the player's start: in reach
 HOOD_AT = (-30.0, 0.0)
@@ -75,8 +74,7 @@ def scene():
 
 
 def main():
-    path = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "CarTest.json"
-    path.write_text(json.dumps(scene(), indent=1) + "\n")
+    write_json("scenes/CarTest.json", scene())
 
 
 if __name__ == "__main__":
