@@ -13,7 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev librecast-dev
     libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libpng-dev
     libfreetype-dev fonts-dejavu-core libopenal-dev libsndfile1-dev
-    xvfb xauth
+    xvfb xauth sqlite3
 )
 
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,5 +1,6 @@
 #include "app/Autopilot.h"
 
+#include "app/autopilot/DriveToHood.h"
 #include "app/autopilot/FightNearestEnemy.h"
 #include "app/autopilot/RestartAfterDeath.h"
 #include "app/autopilot/WalkToHood.h"
@@ -14,6 +15,7 @@ Autopilot::Autopilot(Engine& engine) : engine_(&engine), hands_(engine) {
     auto fight = std::make_unique<FightNearestEnemy>();
     tasks_.push_back(std::make_unique<RestartAfterDeath>(*fight));
     tasks_.push_back(std::move(fight));
+    tasks_.push_back(std::make_unique<DriveToHood>());
     tasks_.push_back(std::make_unique<WalkToHood>());
 }
 

@@ -57,6 +57,20 @@ void Hands::tap(GameObject& button, int finger) {
     up(finger, c, 0.04);
 }
 
+void Hands::hold(GameObject& button, int finger, bool held) {
+    Pointer& p = held_[finger - kFirstHoldFinger];
+    if (held == p.held) {
+        return;
+    }
+    if (held) {
+        p.position = screenRectOf(button).center();
+        down(finger, p.position);
+    } else {
+        up(finger, p.position);
+    }
+    p.held = held;
+}
+
 void Hands::steer(Joystick& stick, const Vec3& worldDirection) {
     const Vec3 forward = cameraHeading();
     if (forward == Vec3(0.0f)) {
@@ -134,6 +148,9 @@ void Hands::look(PlayerMovement& player, const Vec3& worldDirection, float dt) {
 void Hands::forget() {
     joystick_ = {};
     look_ = {};
+    for (Pointer& p : held_) {
+        p = {};
+    }
 }
 
 } // namespace turf

@@ -18,8 +18,14 @@ public:
 
     explicit Hands(Engine& engine) : engine_(&engine) {}
 
+    static constexpr int kFirstHoldFinger = 2; // fingers from here on hold buttons
+    static constexpr int kHoldFingers = 4;
+
     // A press and release over the centre of `button`'s rectangle, 0.04 s apart.
     void tap(GameObject& button, int finger = kTapFinger);
+    // Keeps `finger` pressed on `button` while `held`, lifts it otherwise; only changes
+    // are queued.
+    void hold(GameObject& button, int finger, bool held);
     // Holds `stick` and pushes it so the player walks toward `worldDirection`, relative
     // to the main camera's heading.
     void steer(Joystick& stick, const Vec3& worldDirection);
@@ -51,6 +57,7 @@ private:
     Engine* engine_;
     Pointer joystick_;
     Pointer look_;
+    Pointer held_[kHoldFingers];
 };
 
 } // namespace turf

@@ -17,10 +17,11 @@ public:
     bool step(PilotFrame& frame) override;
     void sceneChanged() override { path_.clear(); }
     int captures() const { return captures_; }
+    // The uncaptured hood nearest to `from`, or null.
+    static HoodBehaviour* pickHood(Scene& scene, const Vec3& from);
 
 private:
     Vec3 nextCorner(PilotFrame& frame, const Vec3& at, const Vec3& goal);
-    static HoodBehaviour* pickHood(Scene& scene, const Vec3& from);
 
     double nextPlan_ = 0;
     std::vector<Vec3> path_;
