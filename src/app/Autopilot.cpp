@@ -5,6 +5,7 @@
 #include "app/autopilot/RestartAfterDeath.h"
 #include "app/autopilot/WalkToHood.h"
 #include "game/player/PlayerMovement.h"
+#include "game/territory/HoodsController.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
@@ -30,6 +31,7 @@ void Autopilot::noticeSceneChange() {
     }
     Scene* scene = engine_->activeScene();
     player_ = scene != nullptr ? scene->findObjectOfType<PlayerMovement>() : nullptr;
+    hoods_ = scene != nullptr ? scene->findObjectOfType<HoodsController>() : nullptr;
 }
 
 void Autopilot::beforeFrame() {
@@ -39,7 +41,8 @@ void Autopilot::beforeFrame() {
     }
     noticeSceneChange();
     Time& time = engine_->runtime().time();
-    PilotFrame frame{*engine_, *scene, hands_, narration_, player_.get(), time.time(), time.frameTime()};
+    PilotFrame frame{*engine_,      *scene,       hands_,      narration_,
+                     player_.get(), hoods_.get(), time.time(), time.frameTime()};
     for (auto& task : tasks_) {
         if (task->step(frame)) {
             return;

@@ -16,6 +16,7 @@
 namespace turf {
 
 class Engine;
+class HoodsController;
 class PlayerMovement;
 
 class Autopilot {
@@ -34,6 +35,7 @@ private:
     std::vector<std::unique_ptr<AutopilotTask>> tasks_;
     long long scenesSeen_ = 0;
     Ref<PlayerMovement> player_;
+    Ref<HoodsController> hoods_;
 };
 
 } // namespace turf

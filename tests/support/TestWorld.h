@@ -18,6 +18,7 @@
 #include "platform/scenefile/TemplateLibrary.h"
 #include "platform/services/MemoryAnalytics.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/store/StoreView.h"
 
 namespace turf::test {
 
@@ -58,7 +59,8 @@ public:
         scene->flushDestroyed();
     }
 
-    MemoryStore store;
+    MemoryStore saved;
+    StoreView store{saved}; // what the game reads and writes
     MemoryAnalytics analytics;
     ComponentRegistry registry;
     Runtime runtime;

@@ -4,18 +4,20 @@ namespace turf {
 
 class Engine;
 class Hands;
+class HoodsController;
 class Narration;
 class PlayerMovement;
 class Scene;
 
-// What a task sees of one frame. `player` is null in scenes without one (the start-up
-// scene).
+// What a task sees of one frame. `player` and `hoods` (the hood registry) are null in
+// scenes without them (the start-up scene); both are looked up once per scene.
 struct PilotFrame {
     Engine& engine;
     Scene& scene;
     Hands& hands;
     Narration& narration;
     PlayerMovement* player = nullptr;
+    HoodsController* hoods = nullptr;
     double now = 0; // seconds of game time
     float dt = 0;   // this frame's duration
 };

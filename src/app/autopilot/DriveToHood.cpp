@@ -61,7 +61,7 @@ bool DriveToHood::step(PilotFrame& frame) {
 
 bool DriveToHood::getIn(PilotFrame& frame, PlayerUI_CarControls& controls) {
     const Vec3 at = frame.player->transform().position();
-    HoodBehaviour* hood = WalkToHood::pickHood(frame.scene, at);
+    HoodBehaviour* hood = WalkToHood::pickHood(frame.hoods, at);
     auto* detector = frame.player->getComponent<PlayerCarDetector>();
     Button* enter = controls.carEnterButton.get();
     if (hood == nullptr || detector == nullptr || !detector->CarController() || enter == nullptr ||
@@ -90,7 +90,7 @@ bool DriveToHood::drive(PilotFrame& frame, PlayerUI_CarControls& controls, Ravol
     const Vec3 at = body.position();
     driven_ += flatDistance(at, last_);
     last_ = at;
-    HoodBehaviour* hood = WalkToHood::pickHood(frame.scene, at);
+    HoodBehaviour* hood = WalkToHood::pickHood(frame.hoods, at);
     const float toHood = hood != nullptr ? flatDistance(hood->transform().position(), at) : 0.0f;
     // Stuck against something for three seconds: walk the rest.
     if (frame.now - progressTime_ > 3.0) {

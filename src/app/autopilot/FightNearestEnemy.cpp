@@ -1,13 +1,14 @@
 #include "app/autopilot/FightNearestEnemy.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/autopilot/Hands.h"
 #include "app/autopilot/Narration.h"
 #include "game/combat/Health.h"
-#include "game/npc/EnemyMovement.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerUIController.h"
+#include "game/territory/HoodBehaviour.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 
@@ -23,23 +24,39 @@ float flatDistance(Vec3 a, Vec3 b) {
     return glm::distance(a, b);
 }
 
-EnemyMovement* nearestLivingEnemy(Scene& scene, const Vec3& at, float& distance) {
-    EnemyMovement* nearest = nullptr;
-    distance = kEngageRange;
-    for (EnemyMovement* e : scene.findObjectsOfType<EnemyMovement>()) {
-        auto* h = e->gameObject().getComponent<Health>();
-        if (h == nullptr || h->IsDead()) {
-            continue;
+} // namespace
+
+FightNearestEnemy::FightNearestEnemy() {
+    captureListener_ = HoodBehaviour::OnHoodCatchStarted.add([this](HoodBehaviour* hood) {
+        if (std::find(contested_.begin(), contested_.end(), hood) == contested_.end()) {
+            contested_.emplace_back(hood);
         }
-        const float d = flatDistance(e->transform().position(), at);
-        if (d < distance) {
-            distance = d;
-            nearest = e;
+    });
+}
+
+FightNearestEnemy::~FightNearestEnemy() {
+    HoodBehaviour::OnHoodCatchStarted.remove(captureListener_);
+}
+
+Health* FightNearestEnemy::nearestLivingEnemy(const Vec3& at, float& distance) {
+    std::erase_if(contested_, [](const Ref<HoodBehaviour>& hood) { return !hood || hood->IsCatch(); });
+    Health* nearest = nullptr;
+    distance = kEngageRange;
+    for (const Ref<HoodBehaviour>& hood : contested_) {
+        for (const Ref<Health>& enemy : hood->Enemies()) {
+            Health* h = enemy.get();
+            if (h == nullptr || h->IsDead() || !h->isActiveAndEnabled()) {
+                continue;
+            }
+            const float d = flatDistance(h->transform().position(), at);
+            if (d < distance) {
+                distance = d;
+                nearest = h;
+            }
         }
     }
     return nearest;
 }
-} // namespace
 
 bool FightNearestEnemy::step(PilotFrame& frame) {
     if (frame.player == nullptr) {
@@ -48,7 +65,7 @@ bool FightNearestEnemy::step(PilotFrame& frame) {
     PlayerMovement& player = *frame.player;
     const Vec3 at = player.transform().position();
     float distance = 0;
-    EnemyMovement* enemy = nearestLivingEnemy(frame.scene, at, distance);
+    Health* enemy = nearestLivingEnemy(at, distance);
     if (enemy == nullptr) {
         fighting_ = false;
         return false;

@@ -19,14 +19,13 @@ float flatDistance(Vec3 a, Vec3 b) {
 }
 } // namespace
 
-HoodBehaviour* WalkToHood::pickHood(Scene& scene, const Vec3& from) {
-    auto* registry = scene.findObjectOfType<HoodsController>();
-    if (registry == nullptr) {
+HoodBehaviour* WalkToHood::pickHood(const HoodsController* hoods, const Vec3& from) {
+    if (hoods == nullptr) {
         return nullptr;
     }
     HoodBehaviour* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const auto& hood : registry->HoodsBehaviours()) {
+    for (const auto& hood : hoods->HoodsBehaviours()) {
         if (!hood || hood->IsCatch()) {
             continue;
         }
@@ -45,7 +44,7 @@ bool WalkToHood::step(PilotFrame& frame) {
     }
     PlayerMovement& player = *frame.player;
     const Vec3 at = player.transform().position();
-    HoodBehaviour* hood = pickHood(frame.scene, at);
+    HoodBehaviour* hood = pickHood(frame.hoods, at);
     if (hood == nullptr) {
         frame.hands.releaseAll();
         frame.narration.say("every hood is captured");

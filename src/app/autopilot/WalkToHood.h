@@ -9,6 +9,7 @@
 namespace turf {
 
 class HoodBehaviour;
+class HoodsController;
 
 // Walks the navigation mesh to the nearest hood still to be captured and waits in its
 // plaza for the enemies; counts the captures it sees on the way.
@@ -18,7 +19,7 @@ public:
     void sceneChanged() override { path_.clear(); }
     int captures() const { return captures_; }
     // The uncaptured hood nearest to `from`, or null.
-    static HoodBehaviour* pickHood(Scene& scene, const Vec3& from);
+    static HoodBehaviour* pickHood(const HoodsController* hoods, const Vec3& from);
 
 private:
     Vec3 nextCorner(PilotFrame& frame, const Vec3& at, const Vec3& goal);

@@ -1,6 +1,6 @@
 #include "game/economy/PlayerMoney.h"
 
-#include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreView.h"
 
 namespace turf {
 

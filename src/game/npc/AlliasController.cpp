@@ -8,7 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreView.h"
 
 namespace turf {
 

@@ -5,7 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
-#include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreView.h"
 
 namespace turf {
 

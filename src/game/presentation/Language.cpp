@@ -3,7 +3,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SystemLanguage.h"
-#include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreView.h"
 #include "platform/ui/Text.h"
 
 namespace turf {

@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/store/StoreView.h"
 
 namespace turf {
 

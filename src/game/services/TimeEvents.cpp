@@ -3,6 +3,7 @@
 #include "game/core/CounterRule.h"
 #include "game/services/AnalyticsEventManager.h"
 #include "platform/scene/Time.h"
+#include "platform/store/StoreView.h"
 
 namespace turf {
 

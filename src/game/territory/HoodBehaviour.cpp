@@ -8,7 +8,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Time.h"
-#include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreView.h"
 
 namespace turf {
 

@@ -24,6 +24,7 @@
 #include "platform/services/JsonlAnalytics.h"
 #include "platform/store/SaveDirectory.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/store/StoreView.h"
 
 namespace turf {
 
@@ -33,9 +34,10 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
     }
     const std::filesystem::path saveDir = SaveDirectory::create(options_.dataDir);
     store_ = std::make_unique<SqliteStore>(saveDir);
+    storeView_ = std::make_unique<StoreView>(*store_);
     analytics_ = std::make_unique<JsonlAnalytics>(saveDir);
     registry_ = std::make_unique<ComponentRegistry>();
-    runtime_ = std::make_unique<Runtime>(*store_, *analytics_, *registry_, options_.seed);
+    runtime_ = std::make_unique<Runtime>(*storeView_, *analytics_, *registry_, options_.seed);
     runtime_->setSceneManager(this);
     assets_ = std::make_unique<AssetLibrary>(options_.assetRoot);
     templates_ =

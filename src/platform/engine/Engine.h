@@ -26,6 +26,7 @@ class Runtime;
 class Scene;
 class SceneSetup;
 class ScriptedInput;
+class StoreView;
 class TemplateLibrary;
 class WindowFrontEnd;
 
@@ -55,7 +56,8 @@ public:
 
     const EngineOptions& options() const { return options_; }
     Runtime& runtime() { return *runtime_; }
-    KeyValueStore& store() { return *store_; }
+    // What the game reads and writes: the save file through its in-memory view.
+    StoreView& store() { return *storeView_; }
     Input& input() { return *input_; }
     ScriptedInput& scriptedInput() { return *scripted_; }
     long long frameCount() const { return frames_; }
@@ -74,6 +76,7 @@ private:
 
     EngineOptions options_;
     std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<StoreView> storeView_;
     std::unique_ptr<AnalyticsService> analytics_;
     std::unique_ptr<ComponentRegistry> registry_;
     std::unique_ptr<Runtime> runtime_;

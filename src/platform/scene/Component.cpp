@@ -56,7 +56,7 @@ Time& Component::time() const {
 Random& Component::random() const {
     return runtime().random();
 }
-KeyValueStore& Component::store() const {
+StoreView& Component::store() const {
     return runtime().store();
 }
 

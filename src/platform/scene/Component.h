@@ -30,7 +30,7 @@ class Scene;
 class Runtime;
 class Time;
 class Random;
-class KeyValueStore;
+class StoreView;
 class Collider;
 class Collider2D;
 
@@ -55,7 +55,7 @@ public:
     Runtime& runtime() const;
     Time& time() const;
     Random& random() const;
-    KeyValueStore& store() const;
+    StoreView& store() const;
     HandleId handle() const { return handle_; }
 
     // The on/off switch. A switched-off component gets no frame or physics steps.

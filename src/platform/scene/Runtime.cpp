@@ -17,7 +17,7 @@ void Time::beginFrame(float rawFrameTime) {
     ++frameCount_;
 }
 
-Runtime::Runtime(KeyValueStore& store, AnalyticsService& analytics, ComponentRegistry& registry,
+Runtime::Runtime(StoreView& store, AnalyticsService& analytics, ComponentRegistry& registry,
                  std::uint64_t seed)
     : random_(seed), store_(&store), analytics_(&analytics), registry_(&registry) {
     previous_ = currentRuntime();

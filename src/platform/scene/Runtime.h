@@ -8,14 +8,14 @@
 
 namespace turf {
 
-class KeyValueStore;
+class StoreView;
 class AnalyticsService;
 class ComponentRegistry;
 class SceneManager;
 
 class Runtime {
 public:
-    Runtime(KeyValueStore& store, AnalyticsService& analytics, ComponentRegistry& registry,
+    Runtime(StoreView& store, AnalyticsService& analytics, ComponentRegistry& registry,
             std::uint64_t seed = 1);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -28,7 +28,7 @@ public:
     Time& time() { return time_; }
     Screen& screen() { return screen_; }
     Random& random() { return random_; }
-    KeyValueStore& store() { return *store_; }
+    StoreView& store() { return *store_; }
     AnalyticsService& analytics() { return *analytics_; }
     ComponentRegistry& registry() { return *registry_; }
     // Scene loading by name; absent in tests that drive a scene by hand.
@@ -39,7 +39,7 @@ private:
     Time time_;
     Screen screen_;
     Random random_;
-    KeyValueStore* store_;
+    StoreView* store_;
     AnalyticsService* analytics_;
     ComponentRegistry* registry_;
     SceneManager* sceneManager_ = nullptr;

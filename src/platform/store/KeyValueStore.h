@@ -13,10 +13,12 @@ namespace turf {
 class KeyValueStore {
 public:
     enum class Type { Int, Float, String };
+    // The alternatives follow Type.
+    using Value = std::variant<int, float, std::string>;
     struct Entry {
         std::string key;
         Type type = Type::Int;
-        std::variant<int, float, std::string> value;
+        Value value;
     };
 
     virtual ~KeyValueStore() = default;

@@ -20,6 +20,11 @@ std::string MemoryStore::getString(const std::string& key) const {
                : std::string();
 }
 
+const KeyValueStore::Value* MemoryStore::find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() ? &it->second : nullptr;
+}
+
 std::vector<KeyValueStore::Entry> MemoryStore::entries() const {
     std::vector<Entry> out;
     for (const auto& [key, value] : values_) {

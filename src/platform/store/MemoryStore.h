@@ -20,8 +20,12 @@ public:
     void deleteAll() override { values_.clear(); }
     std::vector<Entry> entries() const override;
 
+    // The value under `key`, or null when absent.
+    const Value* find(const std::string& key) const;
+    void set(const std::string& key, Value value) { values_[key] = std::move(value); }
+
 private:
-    std::map<std::string, std::variant<int, float, std::string>> values_;
+    std::map<std::string, Value> values_;
 };
 
 } // namespace turf

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "game/combat/Health.h"
@@ -9,6 +11,7 @@
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerHealth_UI.h"
+#include "game/player/PlayerInput.h"
 #include "game/player/PlayerMovement.h"
 #include "game/territory/HoodBehaviour.h"
 #include "platform/animation/Animator.h"
@@ -88,6 +91,35 @@ TEST_F(PlayerTest, IsMoveFollowsTheJoystickOneFrameLate) {
     EXPECT_FALSE(movement().IsMove());
     game.frame();
     EXPECT_TRUE(movement().IsMove());
+}
+
+TEST_F(PlayerTest, TheHorizontalLookFollowsTheStoredSensitivityAsItChanges) {
+    auto& input = game.component<PlayerInput>("Player");
+    Vec2 finger = centreOf("TouchField");
+    pointer(InputEvent::Kind::PointerDown, 0, finger);
+    game.frame();
+    struct Case {
+        const char* what;
+        std::function<void(StoreView&)> change;
+        float lookPerPixel;
+    };
+    const std::vector<Case> cases = {
+        {"absent", [](StoreView&) {}, 0.0f},
+        {"stored while playing", [](StoreView& s) { s.setFloat("Sensitivity", 1.5f); }, 1.5f},
+        {"changed", [](StoreView& s) { s.setFloat("Sensitivity", 0.25f); }, 0.25f},
+        {"deleted", [](StoreView& s) { s.deleteKey("Sensitivity"); }, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(game.world.store);
+        for (int i = 0; i < 2; ++i) { // the same drag each frame, whichever reads first
+            finger.x += 4;
+            pointer(InputEvent::Kind::PointerMove, 0, finger);
+            game.frame();
+        }
+        EXPECT_FLOAT_EQ(input.Look().x, 4 * c.lookPerPixel);
+        EXPECT_FLOAT_EQ(input.Look().y, 0.0f);
+    }
 }
 
 TEST_F(PlayerTest, ThePlayerTakesTheCameraHeadingEvenWithTheJoystickAtRest) {
