@@ -11,6 +11,7 @@ NavAgentHandle AgentSlots::acquire(int index, NavMeshAgent& owner) {
     }
     Slot& slot = slots_[static_cast<std::size_t>(index)];
     ++slot.generation;
+    held_ += slot.owner == nullptr ? 1 : 0;
     slot.owner = &owner;
     return {index, slot.generation};
 }
@@ -22,6 +23,7 @@ void AgentSlots::release(NavAgentHandle handle) {
     Slot& slot = slots_[static_cast<std::size_t>(handle.index)];
     ++slot.generation;
     slot.owner = nullptr;
+    --held_;
 }
 
 NavMeshAgent* AgentSlots::owner(NavAgentHandle handle) const {
@@ -37,6 +39,7 @@ void AgentSlots::releaseAll() {
         ++slot.generation;
         slot.owner = nullptr;
     }
+    held_ = 0;
 }
 
 } // namespace turf

@@ -21,6 +21,8 @@ public:
     bool isCurrent(NavAgentHandle handle) const { return owner(handle) != nullptr; }
     // Every handle handed out so far goes stale (the crowd was rebuilt).
     void releaseAll();
+    // Places held now.
+    int held() const { return held_; }
 
 private:
     struct Slot {
@@ -28,6 +30,7 @@ private:
         NavMeshAgent* owner = nullptr;
     };
     std::vector<Slot> slots_;
+    int held_ = 0;
 };
 
 } // namespace turf

@@ -1,11 +1,11 @@
 #include "platform/navigation/NavMesh.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <vector>
 
 #include <DetourCommon.h>
-#include <algorithm>
 
 #include "platform/navigation/detail/NavMeshImpl.h"
 

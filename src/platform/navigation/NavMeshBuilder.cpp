@@ -1,5 +1,6 @@
 #include "platform/navigation/NavMeshBuilder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -9,7 +10,6 @@
 #include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
-#include <algorithm>
 
 #include "platform/base/Log.h"
 #include "platform/navigation/detail/NavMeshImpl.h"

@@ -1,11 +1,31 @@
 #include "platform/navigation/NavigationSettings.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "platform/scenefile/SceneLoadError.h"
 
 namespace turf {
+
+namespace {
+int readMaxAgents(const nlohmann::json& value, const std::string& file, const std::string& field) {
+    constexpr int kLimit = NavigationSettings::kMaxCrowdAgents;
+    if (!value.is_number_integer()) {
+        throw SceneLoadError(file, "", field, "expected a whole number of agents");
+    }
+    // Compared wide, so that a huge number is rejected rather than wrapped.
+    const bool inRange = value.is_number_unsigned()
+                             ? value.get<std::uint64_t>() - 1 < std::uint64_t{kLimit}
+                             : value.get<std::int64_t>() >= 1 && value.get<std::int64_t>() <= kLimit;
+    if (!inRange) {
+        throw SceneLoadError(file, "", field,
+                             "the crowd holds 1 to " + std::to_string(kLimit) + " agents, not " +
+                                 value.dump());
+    }
+    return value.get<int>();
+}
+} // namespace
 
 NavigationSettings NavigationSettings::fromSceneSettings(const nlohmann::json& settings,
                                                          const std::string& file) {
@@ -32,6 +52,10 @@ NavigationSettings NavigationSettings::fromSceneSettings(const nlohmann::json& s
                                       {"cellHeight", &NavigationSettings::cellHeight, 1e6f}}};
     for (const auto& [name, value] : nav.items()) {
         const std::string field = "settings.navigation." + name;
+        if (name == "maxAgents") {
+            out.maxAgents = readMaxAgents(value, file, field);
+            continue;
+        }
         const Key* key = nullptr;
         for (const Key& k : keys) {
             if (name == k.name) {

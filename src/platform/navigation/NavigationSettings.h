@@ -10,12 +10,17 @@
 namespace turf {
 
 struct NavigationSettings {
+    // The crowd's places are allocated when the mesh is installed, about 3 KB each, so
+    // the limit keeps a typo from reserving gigabytes.
+    static constexpr int kMaxCrowdAgents = 8192;
+
     float agentRadius = 0.5f;    // metres kept free around walls
     float agentHeight = 2.0f;    // metres of head room an agent needs
     float agentMaxClimb = 0.4f;  // highest step, in metres, an agent walks up
     float agentMaxSlope = 45.0f; // steepest walkable slope, in degrees
     float cellSize = 0.2f;       // horizontal voxel size, in metres
     float cellHeight = 0.1f;     // vertical voxel size, in metres
+    int maxAgents = 1024;        // agents walking at once [Limits: 1 <= value <= kMaxCrowdAgents]
 
     // Reads `navigation` from a scene file's settings object (defaults when absent).
     // An unknown key or a bad value is a SceneLoadError naming the file and the field.

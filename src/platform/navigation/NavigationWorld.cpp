@@ -22,7 +22,6 @@
 namespace turf {
 namespace {
 
-constexpr int kMaxAgents = 128;
 // The crowd keeps routes of fewer than 256 polygons; longer ones are cut and extended
 // on the way.
 constexpr int kCorridorPolys = 250;
@@ -120,7 +119,7 @@ void NavigationWorld::installMesh(std::unique_ptr<NavMesh> mesh) {
     auto crowd = std::make_unique<Crowd>();
     crowd->crowd.reset(dtAllocCrowd());
     const float maxRadius = std::max(settings_.agentRadius, 0.5f) * 2.0f;
-    if (!crowd->crowd || !crowd->crowd->init(kMaxAgents, maxRadius, mesh_->impl().mesh.get())) {
+    if (!crowd->crowd || !crowd->crowd->init(settings_.maxAgents, maxRadius, mesh_->impl().mesh.get())) {
         log::warning("navigation: cannot set up the crowd");
         return;
     }
@@ -207,6 +206,10 @@ bool NavigationWorld::place(NavMeshAgent& agent, const Vec3& position) {
     if (!crowd_) {
         return false;
     }
+    if (crowd_->slots.held() >= settings_.maxAgents) {
+        warnCrowdFull(agent); // and no search of the mesh or the crowd for a place
+        return false;
+    }
     const float reach = std::max({settings_.agentHeight, agent.height, 1.0f});
     const std::optional<Vec3> onMesh = mesh_->samplePosition(position, reach);
     if (!onMesh) {
@@ -222,10 +225,7 @@ bool NavigationWorld::place(NavMeshAgent& agent, const Vec3& position) {
     const dtCrowdAgentParams params = crowdParams(agent, agent.speed, false, false);
     const int index = crowd_->crowd->addAgent(p, &params);
     if (index < 0) {
-        if (!agent.placeWarned_) {
-            log::warning("navigation: the crowd is full; agent '" + agent.gameObject().name() + "' waits");
-            agent.placeWarned_ = true;
-        }
+        warnCrowdFull(agent);
         return false;
     }
     agent.agent_ = crowd_->slots.acquire(index, agent);
@@ -239,6 +239,15 @@ bool NavigationWorld::place(NavMeshAgent& agent, const Vec3& position) {
         plan(agent, agent.goal_);
     }
     return true;
+}
+
+void NavigationWorld::warnCrowdFull(const NavMeshAgent& agent) {
+    if (!crowdFullWarned_) {
+        log::warning("navigation: the crowd is full (" + std::to_string(settings_.maxAgents) +
+                     " agents, settings.navigation.maxAgents); '" + agent.gameObject().name() +
+                     "' and any more wait until a place frees");
+        crowdFullWarned_ = true;
+    }
 }
 
 void NavigationWorld::unplace(NavMeshAgent& agent) {

@@ -72,6 +72,7 @@ private:
     void installMesh(std::unique_ptr<NavMesh> mesh);
     bool place(NavMeshAgent& agent, const Vec3& position);
     void unplace(NavMeshAgent& agent);
+    void warnCrowdFull(const NavMeshAgent& agent);
     bool plan(NavMeshAgent& agent, const Vec3& target);
     void stand(NavMeshAgent& agent);
     float measureRemaining(const NavMeshAgent& agent) const;
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<Crowd> crowd_;
     std::vector<NavMeshAgent*> agents_; // registered; each leaves in onDisable
     double lastBuildMs_ = 0.0;
+    bool crowdFullWarned_ = false; // once per scene: one line, not one per waiting agent
 };
 
 } // namespace turf

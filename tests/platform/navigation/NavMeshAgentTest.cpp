@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TriangleSoup.h"
+#include "platform/base/Log.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "support/TestWorld.h"
@@ -309,6 +310,70 @@ TEST_F(NavAgents, SceneSettingsConfigureTheWorldAndAreChecked) {
         EXPECT_EQ(e.file(), "town.json");
         EXPECT_EQ(e.field(), "settings.navigation.radius");
     }
+}
+
+TEST_F(NavAgents, TheCrowdHoldsAsManyAgentsAsTheSceneAsksFor) {
+    Scene& scene = world.load(nlohmann::json::parse(R"({"objects": []})"));
+    nav = &NavigationWorld::of(scene);
+    const test::TriangleSoup soup = test::ground();
+    nav->build(soup.vertices, soup.triangles);
+    int placed = 0;
+    for (int i = 0; i < 400; ++i) { // well past what a small fixed crowd would hold
+        GameObject& o = scene.createObject("Agent" + std::to_string(i));
+        o.transform().setPosition(
+            {static_cast<float>(i % 20) * 1.5f - 15.0f, 0, static_cast<float>(i / 20) * 1.5f - 15.0f});
+        placed += o.addComponent<NavMeshAgent>().isOnNavMesh() ? 1 : 0;
+    }
+    EXPECT_EQ(placed, 400);
+}
+
+TEST_F(NavAgents, ACrowdTooSmallIsALoadErrorOrOneWarningForLateComers) {
+    const auto scene = [](int agents) {
+        nlohmann::json doc = {{"settings", {{"navigation", {{"maxAgents", 2}}}}},
+                              {"objects", nlohmann::json::array()}};
+        for (int i = 0; i < agents; ++i) {
+            doc["objects"].push_back({{"name", "A" + std::to_string(i)},
+                                      {"position", {i * 2, 0, 0}},
+                                      {"components", {{{"type", "NavMeshAgent"}}}}});
+        }
+        return doc;
+    };
+    try {
+        world.load(scene(3), "packed.json");
+        ADD_FAILURE() << "three agents were let into a crowd of two";
+    } catch (const SceneLoadError& e) {
+        EXPECT_EQ(e.file(), "packed.json");
+        EXPECT_EQ(e.field(), "settings.navigation.maxAgents");
+    }
+
+    Scene& loaded = world.load(scene(2));
+    nav = &NavigationWorld::of(loaded);
+    const test::TriangleSoup soup = test::ground();
+    nav->build(soup.vertices, soup.triangles);
+    std::vector<std::string> warnings;
+    log::setSink([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    log::setMuted(true);
+    std::vector<NavMeshAgent*> late;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& o = loaded.createObject("Late" + std::to_string(i));
+        o.transform().setPosition({static_cast<float>(i) * 2, 0, 4});
+        late.push_back(&o.addComponent<NavMeshAgent>());
+    }
+    step(3);
+    log::setSink({});
+    log::setMuted(false);
+    EXPECT_FALSE(late[0]->isOnNavMesh());
+    EXPECT_FALSE(late[1]->isOnNavMesh());
+    ASSERT_EQ(warnings.size(), 1u) << "one line, not one per agent or frame";
+    EXPECT_NE(warnings[0].find("settings.navigation.maxAgents"), std::string::npos);
+    agent("A0").setEnabled(false);
+    step();
+    EXPECT_TRUE(late[0]->isOnNavMesh()) << "the first waiting agent takes the freed place";
+    EXPECT_FALSE(late[1]->isOnNavMesh());
 }
 
 } // namespace

@@ -150,6 +150,7 @@ TEST(NavigationSettings, ReadsKnownKeysAndRejectsTheRestNamingFileAndField) {
     EXPECT_FLOAT_EQ(s.agentMaxClimb, 0.0f);
     EXPECT_FLOAT_EQ(s.agentHeight, NavigationSettings{}.agentHeight);
     EXPECT_FLOAT_EQ(read(R"({"physics": {}})").agentRadius, NavigationSettings{}.agentRadius);
+    EXPECT_EQ(read(R"({"navigation": {"maxAgents": 8192}})").maxAgents, 8192);
 
     const struct {
         const char* settings;
@@ -161,6 +162,10 @@ TEST(NavigationSettings, ReadsKnownKeysAndRejectsTheRestNamingFileAndField) {
         {R"({"navigation": {"agentMaxSlope": 90}})", "settings.navigation.agentMaxSlope"},
         {R"({"navigation": {"agentMaxClimb": -1}})", "settings.navigation.agentMaxClimb"},
         {R"({"navigation": [1, 2]})", "settings.navigation"},
+        {R"({"navigation": {"maxAgents": 0}})", "settings.navigation.maxAgents"},
+        {R"({"navigation": {"maxAgents": 8193}})", "settings.navigation.maxAgents"},
+        {R"({"navigation": {"maxAgents": 4294967297}})", "settings.navigation.maxAgents"},
+        {R"({"navigation": {"maxAgents": 2.5}})", "settings.navigation.maxAgents"},
     };
     for (const auto& c : bad) {
         try {
