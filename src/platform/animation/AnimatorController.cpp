@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerLoadError.h"
 #include "platform/animation/StateBehaviourRegistry.h"
+#include "platform/scenefile/JsonFile.h"
 
 namespace turf {
 
@@ -81,10 +82,11 @@ private:
         return *v;
     }
     float number(const json& v, const std::string& entry) const {
-        if (!v.is_number()) {
-            fail(entry, "expected a number");
+        const auto value = floatIn(v);
+        if (!value) {
+            fail(entry, "expected a number (at most 3.4e38 either way)");
         }
-        return v.get<float>();
+        return *value;
     }
     float normalised(const json& v, const std::string& entry) const {
         const float t = number(v, entry);
@@ -100,10 +102,10 @@ private:
         return v.get<std::string>();
     }
     Vec3 vec3(const json& v, const std::string& entry) const {
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+        if (!v.is_array() || v.size() != 3) {
             fail(entry, "expected three numbers");
         }
-        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+        return {number(v[0], entry), number(v[1], entry), number(v[2], entry)};
     }
 
     void readParameters(const json& params) {
@@ -361,9 +363,9 @@ std::shared_ptr<AnimatorController> AnimatorController::loadFile(const std::stri
     }
     json doc;
     try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw ControllerLoadError(path, "", std::string("not valid JSON: ") + e.what());
+        doc = parseJson(in);
+    } catch (const JsonError& e) {
+        throw ControllerLoadError(path, "", e.what());
     }
     return parse(doc, path);
 }

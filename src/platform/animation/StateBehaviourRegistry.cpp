@@ -1,7 +1,10 @@
 #include "platform/animation/StateBehaviourRegistry.h"
 
+#include <limits>
+
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerLoadError.h"
+#include "platform/scenefile/JsonFile.h"
 
 namespace turf {
 
@@ -20,29 +23,32 @@ int BehaviourParseContext::stateHash(const nlohmann::json& value) const {
         fail("no state named '" + name + "' in layer '" + layer_->name + "'");
     }
     if (value.is_number_integer()) {
-        const auto hash = value.get<std::int64_t>();
+        const auto hash = integerIn(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+                              .value_or(std::numeric_limits<long long>::max());
         for (const AnimatorState& s : layer_->states) {
             if (hash == s.shortNameHash || hash == s.fullPathHash) {
                 return static_cast<int>(hash);
             }
         }
-        fail("no state with hash " + std::to_string(hash) + " in layer '" + layer_->name + "'");
+        fail("no state with hash " + value.dump() + " in layer '" + layer_->name + "'");
     }
     fail("expected a state name or hash");
 }
 
 int BehaviourValue<int>::read(const nlohmann::json& v, BehaviourParseContext& ctx) {
-    if (!v.is_number_integer()) {
-        ctx.fail("expected a whole number");
+    const auto value = integerIn(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!value) {
+        ctx.fail("expected a whole number from -2147483648 to 2147483647");
     }
-    return v.get<int>();
+    return static_cast<int>(*value);
 }
 
 float BehaviourValue<float>::read(const nlohmann::json& v, BehaviourParseContext& ctx) {
-    if (!v.is_number()) {
-        ctx.fail("expected a number");
+    const auto value = floatIn(v);
+    if (!value) {
+        ctx.fail("expected a number (at most 3.4e38 either way)");
     }
-    return v.get<float>();
+    return *value;
 }
 
 bool BehaviourValue<bool>::read(const nlohmann::json& v, BehaviourParseContext& ctx) {

@@ -1,12 +1,15 @@
 #include "platform/input/ScriptedInput.h"
 
 #include <fstream>
+#include <limits>
+#include <vector>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputError.h"
+#include "platform/scenefile/JsonFile.h"
 
 namespace turf {
 
@@ -38,7 +41,7 @@ ScriptedInput ScriptedInput::loadFile(const std::string& path) {
 }
 
 ScriptedInput ScriptedInput::parse(std::istream& in, const std::string& name) {
-    ScriptedInput script;
+    std::vector<InputEvent> events;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -46,8 +49,14 @@ ScriptedInput ScriptedInput::parse(std::istream& in, const std::string& name) {
         if (isBlank(line)) {
             continue;
         }
-        script.queue(parseLine(line, name, number));
+        events.push_back(parseLine(line, name, number));
     }
+    // One sort for the whole file: inserting each line at its place costs a shift of
+    // the queue per line when the file is out of order.
+    std::stable_sort(events.begin(), events.end(),
+                     [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
+    ScriptedInput script;
+    script.events_.assign(events.begin(), events.end());
     return script;
 }
 
@@ -57,9 +66,10 @@ InputEvent ScriptedInput::parseLine(const std::string& line, const std::string& 
     };
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(line);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw fail(std::string("not valid JSON (") + e.what() + ")");
+        j = parseJson(line);
+    } catch (const JsonError& e) {
+        // The line of the file is known; the error's own line would always be 1.
+        throw fail(e.where().empty() ? e.reason() : "at " + e.where() + ": " + e.reason());
     }
     if (!j.is_object()) {
         throw fail("expected a JSON object");
@@ -99,17 +109,20 @@ InputEvent ScriptedInput::parseLine(const std::string& line, const std::string& 
     }
     if (pointer) {
         if (const auto id = j.find("id"); id != j.end()) {
-            if (!id->is_number_integer()) {
-                throw fail("\"id\" must be an integer pointer id");
+            const auto pointerId =
+                integerIn(*id, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            if (!pointerId) {
+                throw fail("\"id\" must be an integer pointer id from -2147483648 to 2147483647");
             }
-            event.pointerId = id->get<int>();
+            event.pointerId = static_cast<int>(*pointerId);
         }
         for (const char* axis : {"x", "y"}) {
             const auto v = j.find(axis);
-            if (v == j.end() || !v->is_number()) {
+            const auto pixels = v != j.end() ? floatIn(*v) : std::nullopt;
+            if (!pixels) {
                 throw fail(std::string("\"") + axis + "\" must be a number of pixels");
             }
-            (axis[0] == 'x' ? event.x : event.y) = v->get<float>();
+            (axis[0] == 'x' ? event.x : event.y) = *pixels;
         }
     } else {
         const auto key = j.find("key");

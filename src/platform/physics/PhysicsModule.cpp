@@ -16,6 +16,7 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scenefile/ComponentRegistry.h"
+#include "platform/scenefile/JsonFile.h"
 #include "platform/scenefile/SceneLoadError.h"
 
 namespace turf {
@@ -57,10 +58,11 @@ template <> struct FieldCodec<Mass> {
 
 template <> struct FieldCodec<Axis> {
     static codec::Apply<Axis> parse(const nlohmann::json& v, ParseContext& ctx) {
-        if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 2) {
+        const auto axis = integerIn(v, 0, 2);
+        if (!axis) {
             ctx.fail("expected 0 (X), 1 (Y) or 2 (Z)");
         }
-        return codec::constant(Axis{v.get<int>()});
+        return codec::constant(Axis{static_cast<int>(*axis)});
     }
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -18,6 +19,11 @@ public:
     const std::string& root() const { return root_; }
     std::string resolve(const std::string& relativePath) const { return root_ + "/" + relativePath; }
 
+    // Asset and template names are paths inside their folder: not empty, not absolute,
+    // without ".." parts (which could climb out of it) and without NUL bytes. Returns why
+    // `name` is refused, or nothing when it may be opened.
+    static std::optional<std::string> nameProblem(const std::string& name);
+
     // The loader gets the full path and throws std::runtime_error with a reason on failure.
     template <class A> void setLoader(std::function<std::shared_ptr<A>(const std::string& fullPath)> loader) {
         loaders_[std::type_index(typeid(A))] = [loader](const std::string& p) -> std::shared_ptr<void> {
@@ -26,8 +32,12 @@ public:
     }
     template <class A> bool hasLoader() const { return loaders_.contains(std::type_index(typeid(A))); }
 
-    // Throws std::runtime_error when there is no loader or the file cannot be loaded.
+    // Throws std::runtime_error when the name is refused, there is no loader or the file
+    // cannot be loaded.
     template <class A> std::shared_ptr<const A> get(const std::string& relativePath) {
+        if (const auto problem = nameProblem(relativePath)) {
+            throw std::runtime_error(*problem);
+        }
         const std::type_index type(typeid(A));
         auto key = std::make_pair(type, relativePath);
         if (auto it = cache_.find(key); it != cache_.end()) {

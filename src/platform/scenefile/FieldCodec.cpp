@@ -1,6 +1,9 @@
 #include "platform/scenefile/FieldCodec.h"
 
 #include <cmath>
+#include <limits>
+
+#include "platform/scenefile/JsonFile.h"
 
 namespace turf {
 namespace codec {
@@ -9,7 +12,11 @@ float number(const nlohmann::json& v, const ParseContext& ctx) {
     if (!v.is_number()) {
         ctx.fail("expected a number");
     }
-    return v.get<float>();
+    const auto value = floatIn(v);
+    if (!value) {
+        ctx.fail("the number is too large (at most 3.4e38 either way)");
+    }
+    return *value;
 }
 
 static std::vector<float> numbers(const nlohmann::json& v, const ParseContext& ctx, std::size_t count) {
@@ -51,18 +58,28 @@ ObjectRef objectRef(const nlohmann::json& v, const ParseContext& ctx) {
     return ref;
 }
 
-std::string objectId(const nlohmann::json& v, const ParseContext& ctx) { return objectRef(v, ctx).id; }
+std::string objectId(const nlohmann::json& v, const ParseContext& ctx) {
+    return objectRef(v, ctx).id;
+}
 
 } // namespace codec
 
 codec::Apply<int> FieldCodec<int>::parse(const nlohmann::json& v, ParseContext& ctx) {
-    if (!v.is_number_integer()) {
-        if (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()) {
-            return codec::constant(static_cast<int>(v.get<double>()));
-        }
+    constexpr long long kMin = std::numeric_limits<int>::min();
+    constexpr long long kMax = std::numeric_limits<int>::max();
+    if (const auto value = integerIn(v, kMin, kMax)) {
+        return codec::constant(static_cast<int>(*value));
+    }
+    // Whole numbers written with a decimal point (2.0) count.
+    const bool whole = v.is_number_float() && std::floor(v.get<double>()) == v.get<double>();
+    if (!v.is_number_integer() && !whole) {
         ctx.fail("expected an integer");
     }
-    return codec::constant(v.get<int>());
+    const double value = v.get<double>();
+    if (value < static_cast<double>(kMin) || value > static_cast<double>(kMax)) {
+        ctx.fail("expected an integer from -2147483648 to 2147483647");
+    }
+    return codec::constant(static_cast<int>(value));
 }
 
 codec::Apply<float> FieldCodec<float>::parse(const nlohmann::json& v, ParseContext& ctx) {
@@ -140,17 +157,24 @@ codec::Apply<Color> FieldCodec<Color>::parse(const nlohmann::json& v, ParseConte
 
 codec::Apply<LayerMask> FieldCodec<LayerMask>::parse(const nlohmann::json& v, ParseContext& ctx) {
     if (v.is_number_integer()) {
-        return codec::constant(LayerMask{static_cast<std::uint32_t>(v.get<std::int64_t>())});
+        // The bits as a signed or an unsigned 32-bit number: -1 and 4294967295 are both every layer.
+        const auto bits =
+            integerIn(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::uint32_t>::max());
+        if (!bits) {
+            ctx.fail("a layer mask of bits must fit in 32 bits (-2147483648 to 4294967295)");
+        }
+        return codec::constant(LayerMask{static_cast<std::uint32_t>(*bits)});
     }
     if (!v.is_array()) {
         ctx.fail("expected a layer mask: an integer of bits or a list of layer numbers 0-31");
     }
     LayerMask mask;
     for (const auto& item : v) {
-        if (!item.is_number_integer() || item.get<int>() < 0 || item.get<int>() > 31) {
+        const auto layer = integerIn(item, 0, 31);
+        if (!layer) {
             ctx.fail("layer numbers must be integers 0-31");
         }
-        mask.value |= 1u << item.get<int>();
+        mask.value |= 1u << *layer;
     }
     return codec::constant(mask);
 }

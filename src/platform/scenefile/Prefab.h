@@ -26,7 +26,15 @@ template <class T> struct FieldCodec<Prefab<T>> {
         }
         Prefab<T> p;
         p.name = v.get<std::string>();
-        p.def = ctx.templates().get(p.name);
+        if (const auto problem = AssetLibrary::nameProblem(p.name)) {
+            ctx.fail("bad template name: " + *problem);
+        }
+        try {
+            p.def = ctx.templates().get(p.name);
+        } catch (const SceneLoadError& e) {
+            // Said from the side of the file that asked, with what went wrong in the template.
+            ctx.fail("template '" + p.name + "' cannot be used: " + e.what());
+        }
         const bool hasType = ctx.templates().probeRoot(*p.def, [](GameObject& root) {
             if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform>) {
                 return true;

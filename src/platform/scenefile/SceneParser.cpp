@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/scenefile/ComponentRegistry.h"
+#include "platform/scenefile/JsonFile.h"
 #include "platform/scenefile/SceneLoadError.h"
 
 namespace turf {
@@ -19,32 +20,53 @@ struct IdScan {
     std::set<std::string> explicitIds;
 };
 
-void scanIds(const nlohmann::json& objects, IdScan& scan, const std::string& file) {
+// The object's name when it has a usable one; for messages before it is checked.
+std::string nameOf(const nlohmann::json& o) {
+    const auto name = o.find("name");
+    return name != o.end() && name->is_string() ? name->get<std::string>() : std::string();
+}
+
+// The first walk over the objects: their ids, and a bound on how deep they nest so that
+// the later walks (parsing, building) recurse no further.
+void scanIds(const nlohmann::json& objects, IdScan& scan, const std::string& file, const std::string& parent,
+             int level) {
+    const char* field = parent.empty() ? "objects" : "children";
     if (!objects.is_array()) {
-        throw SceneLoadError(file, "", "objects", "expected a list of objects");
+        throw SceneLoadError(file, parent, field, "expected a list of objects");
+    }
+    if (level > SceneParser::kMaxObjectDepth) {
+        throw SceneLoadError(file, parent, field,
+                             "objects nest deeper than " + std::to_string(SceneParser::kMaxObjectDepth) +
+                                 " levels");
     }
     for (const auto& o : objects) {
         if (!o.is_object()) {
-            throw SceneLoadError(file, "", "objects", "every object must be a JSON object");
+            throw SceneLoadError(file, parent, field, "every object must be a JSON object");
         }
-        std::string id;
-        if (o.contains("id")) {
-            if (!o["id"].is_string()) {
-                throw SceneLoadError(file, o.value("name", ""), "id", "expected a string");
+        std::string id = nameOf(o);
+        if (const auto explicitId = o.find("id"); explicitId != o.end()) {
+            if (!explicitId->is_string()) {
+                throw SceneLoadError(file, nameOf(o), "id", "expected a string");
             }
-            id = o["id"].get<std::string>();
+            id = explicitId->get<std::string>();
             if (!scan.explicitIds.insert(id).second) {
                 throw SceneLoadError(file, id, "id", "duplicate object id");
             }
-        } else if (o.contains("name") && o["name"].is_string()) {
-            id = o["name"].get<std::string>();
         }
         if (!id.empty()) {
             ++scan.counts[id];
         }
-        if (o.contains("children")) {
-            scanIds(o["children"], scan, file);
+        if (const auto children = o.find("children"); children != o.end()) {
+            scanIds(*children, scan, file, nameOf(o), level + 1);
         }
+    }
+}
+
+// Field values and settings are small; refusing deep ones keeps codecs and systems that
+// walk them from recursing far.
+void refuseDeepValue(const nlohmann::json& value, const ParseContext& ctx) {
+    if (jsonDepth(value, SceneParser::kMaxValueDepth) > SceneParser::kMaxValueDepth) {
+        ctx.fail("the value nests deeper than " + std::to_string(SceneParser::kMaxValueDepth) + " levels");
     }
 }
 
@@ -54,7 +76,7 @@ public:
 
     ObjectDef object(const nlohmann::json& o) {
         ObjectDef def;
-        ctx_.object = o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
+        ctx_.object = nameOf(o);
         ctx_.field.clear();
         for (auto it = o.begin(); it != o.end(); ++it) {
             if (!kObjectKeys.contains(it.key())) {
@@ -69,11 +91,7 @@ public:
         def.name = o["name"].get<std::string>();
         def.id = o.contains("id") ? o["id"].get<std::string>() : def.name;
         def.tag = stringField(o, "tag", def.tag);
-        def.layer = intField(o, "layer", 0);
-        if (def.layer < 0 || def.layer > 31) {
-            ctx_.field = "layer";
-            ctx_.fail("layer must be 0-31");
-        }
+        def.layer = layerField(o);
         def.active = boolField(o, "active", true);
         def.position = vecField(o, "position", Vec3(0.0f));
         def.rotation = vecField(o, "rotation", Vec3(0.0f));
@@ -128,6 +146,7 @@ private:
             if (field == type->fields.end()) {
                 ctx_.fail("unknown field of " + typeName);
             }
+            refuseDeepValue(*it, ctx_);
             def.setters.emplace_back(ctx_.field, field->second(*it, ctx_));
         }
         return def;
@@ -143,15 +162,16 @@ private:
         }
         return o[key].get<std::string>();
     }
-    int intField(const nlohmann::json& o, const char* key, int fallback) {
-        if (!o.contains(key)) {
-            return fallback;
+    int layerField(const nlohmann::json& o) {
+        if (!o.contains("layer")) {
+            return 0;
         }
-        ctx_.field = key;
-        if (!o[key].is_number_integer()) {
-            ctx_.fail("expected an integer");
+        ctx_.field = "layer";
+        const auto layer = integerIn(o["layer"], 0, 31);
+        if (!layer) {
+            ctx_.fail("layer must be an integer 0-31");
         }
-        return o[key].get<int>();
+        return static_cast<int>(*layer);
     }
     bool boolField(const nlohmann::json& o, const char* key, bool fallback) {
         if (!o.contains(key)) {
@@ -187,9 +207,9 @@ SceneDef SceneParser::parseFile(const std::string& path) const {
     }
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneLoadError(path, "", "", std::string("not valid JSON: ") + e.what());
+        doc = parseJson(in);
+    } catch (const JsonError& e) {
+        throw SceneLoadError(path, "", "", e.what());
     }
     return parse(doc, path);
 }
@@ -205,17 +225,26 @@ SceneDef SceneParser::parse(const nlohmann::json& doc, const std::string& file) 
     }
     SceneDef def;
     def.file = file;
-    def.name = doc.value("name", "");
-    if (doc.contains("settings")) {
-        if (!doc["settings"].is_object()) {
+    ParseContext ctx(file, *assets_, *templates_);
+    if (const auto name = doc.find("name"); name != doc.end()) {
+        if (!name->is_string()) {
+            throw SceneLoadError(file, "", "name", "expected a string");
+        }
+        def.name = name->get<std::string>();
+    }
+    if (const auto settings = doc.find("settings"); settings != doc.end()) {
+        if (!settings->is_object()) {
             throw SceneLoadError(file, "", "settings", "expected an object");
         }
-        def.settings = doc["settings"];
+        ctx.field = "settings";
+        refuseDeepValue(*settings, ctx);
+        def.settings = *settings;
     }
-    const nlohmann::json objects = doc.value("objects", nlohmann::json::array());
+    static const nlohmann::json noObjects = nlohmann::json::array();
+    const auto found = doc.find("objects");
+    const nlohmann::json& objects = found != doc.end() ? *found : noObjects;
     IdScan scan;
-    scanIds(objects, scan, file);
-    ParseContext ctx(file, *assets_, *templates_);
+    scanIds(objects, scan, file, "", 1);
     const ComponentRegistry* registry = registry_;
     ctx.typeByName = [registry](const std::string& name) -> std::optional<std::type_index> {
         if (const ComponentType* type = registry->find(name)) {

@@ -23,6 +23,11 @@ class TemplateLibrary;
 // A template file has the same layout with exactly one root object.
 class SceneParser {
 public:
+    // Deepest nesting of objects through "children" (a root object is level 1).
+    static constexpr int kMaxObjectDepth = 64;
+    // Deepest nesting of arrays and objects inside one component field or the settings.
+    static constexpr int kMaxValueDepth = 32;
+
     SceneParser(const ComponentRegistry& registry, AssetLibrary& assets, TemplateLibrary& templates);
     SceneDef parseFile(const std::string& path) const;
     SceneDef parse(const nlohmann::json& document, const std::string& file) const;

@@ -1,6 +1,7 @@
 #include "platform/scenefile/TemplateLibrary.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/scenefile/AssetLibrary.h"
 #include "platform/scenefile/SceneBuilder.h"
 #include "platform/scenefile/SceneLoadError.h"
 #include "platform/scenefile/SceneParser.h"
@@ -14,6 +15,9 @@ TemplateLibrary::TemplateLibrary(std::string templatesRoot, const ComponentRegis
 std::shared_ptr<const TemplateDef> TemplateLibrary::get(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end()) {
         return it->second;
+    }
+    if (const auto problem = AssetLibrary::nameProblem(name)) {
+        throw SceneLoadError(root_, "", "", "bad template name: " + *problem);
     }
     const std::string path = root_ + "/" + name + ".json";
     if (!loading_.insert(name).second) {

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <png.h>
 
+#include "platform/scenefile/JsonFile.h"
+
 namespace turf {
 
 namespace {
@@ -90,14 +92,10 @@ Color parseColor(const nlohmann::json& v, const std::string& path) {
 }
 
 std::shared_ptr<const Sprite> loadColorSprite(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error(path + ": cannot open the file");
-    }
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+        j = readJsonFile(path);
+    } catch (const JsonError& e) {
         throw std::runtime_error(path + ": " + e.what());
     }
     if (!j.is_object() || !j.contains("color")) {

@@ -63,8 +63,11 @@ TEST(AnimatorSceneFile, BadControllerIsALoadErrorNamingSceneControllerAndEntry) 
         const char* file;
         const char* mentions;
     };
-    for (const Case c : {Case{"animation/Broken.json", "Broken.json", "Base Layer.Idle.length"},
-                         Case{"animation/Missing.json", "Missing.json", "cannot open"}}) {
+    for (const Case c :
+         {Case{"animation/Broken.json", "Broken.json", "Base Layer.Idle.length"},
+          Case{"animation/Missing.json", "Missing.json", "cannot open"},
+          Case{"animation/Overflow.json", "Overflow.json", "line 2: at layers[0].states[0].length"},
+          Case{"animation/Deep.json", "Deep.json", "deeper than 256 levels"}}) {
         test::TestWorld world({registerAnimation}, 1, TURF_ANIMATION_TEST_DATA);
         const json doc = {
             {"objects",
@@ -178,6 +181,13 @@ TEST_F(ControllerFile, FaultsNameTheEntry) {
          "Base Layer.Idle.behaviours[0].cuont"},
         {controller(json::parse(R"({"behaviours": [{"type": "Tuned", "count": 1.5}]})")),
          "Base Layer.Idle.behaviours[0].count"},
+        {controller(json::parse(R"({"behaviours": [{"type": "Tuned", "count": 2147483648}]})")),
+         "Base Layer.Idle.behaviours[0].count"},
+        {controller(json::parse(R"({"behaviours": [{"type": "Tuned", "weight": 1e39}]})")),
+         "Base Layer.Idle.behaviours[0].weight"},
+        {controller({{"speed", 1e39}}), "Base Layer.Idle.speed"},
+        {controller(json::parse(R"({"pose": {"ArmL": [{"time": 0, "rotation": [0, 1e39, 0]}]}})")),
+         "Base Layer.Idle.pose.ArmL[0].rotation"},
         {controller(json::parse(R"({"behaviours": [{"type": "Tuned", "states": ["Walk", "Run"]}]})")),
          "Base Layer.Idle.behaviours[0].states[1]"},
         {controller(json::parse(R"({"behaviours": [{"type": "Tuned", "states": [12345]}]})")),

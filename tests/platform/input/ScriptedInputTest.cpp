@@ -36,8 +36,29 @@ TEST(ScriptedInputFile, ParsesEveryKindInTimeOrderSkippingBlankAndCommentLines) 
     EXPECT_TRUE(script.empty());
 }
 
+TEST(ScriptedInputFile, LinesOutOfTimeOrderAreSortedKeepingTheFileOrderOfEqualTimes) {
+    std::istringstream file(R"({"t": 2, "kind": "pointer-up", "id": 3, "x": 40, "y": 0}
+{"t": 1, "kind": "pointer-down", "id": 3, "x": 10, "y": 0}
+{"t": 0.5, "kind": "key-down", "key": "W"}
+{"t": 1, "kind": "pointer-move", "id": 3, "x": 20, "y": 0}
+{"t": 1, "kind": "pointer-move", "id": 3, "x": 30, "y": 0}
+)");
+    ScriptedInput script = ScriptedInput::parse(file, "shuffled.jsonl");
+    Screen screen;
+    Input input(screen);
+    EXPECT_EQ(script.pump(0.5, input), 1);
+    EXPECT_EQ(script.pump(1, input), 3);
+    input.beginFrame();
+    std::vector<float> xs;
+    for (const PointerAction& a : input.pointerActions()) {
+        xs.push_back(a.position.x);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{10, 20, 30}));
+    EXPECT_EQ(script.nextTime(), 2.0);
+}
+
 TEST(ScriptedInputFile, ABadLineIsAnErrorNamingTheFileAndLine) {
-    const std::pair<const char*, const char*> bad[] = {
+    const std::pair<std::string, const char*> bad[] = {
         {R"({"t": 1, "kind": "pointer-down", "x": 1, "y": 2)", "not valid JSON"},
         {R"([1, 2])", "expected a JSON object"},
         {R"({"kind": "key-down", "key": "W"})", "\"t\""},
@@ -48,6 +69,12 @@ TEST(ScriptedInputFile, ABadLineIsAnErrorNamingTheFileAndLine) {
         {R"({"t": 1, "kind": "pointer-down", "id": 0.5, "x": 1, "y": 2})", "\"id\""},
         {R"({"t": 1, "kind": "key-up"})", "\"key\""},
         {R"({"t": 1, "kind": "key-up", "key": "W", "x": 3})", "unexpected field 'x'"},
+        {R"({"t": 1e999, "kind": "key-up", "key": "W"})", "at t: the number 1e999 is too large"},
+        {R"({"t": 1, "kind": "pointer-down", "id": 2147483648, "x": 1, "y": 2})",
+         "-2147483648 to 2147483647"},
+        {R"({"t": 1, "kind": "pointer-down", "x": 1e39, "y": 2})", "\"x\""},
+        {R"({"t": 1, "kind": "key-up", "key": )" + std::string(300, '[') + std::string(300, ']') + "}",
+         "deeper than 256 levels"},
     };
     for (const auto& [line, message] : bad) {
         std::istringstream file(std::string(R"({"t": 0, "kind": "key-down", "key": "A"})") + "\n\n" + line +
