@@ -1,10 +1,9 @@
 #include "platform/animation/AnimatorController.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
-
-#include <algorithm>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerLoadError.h"

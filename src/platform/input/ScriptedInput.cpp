@@ -1,10 +1,10 @@
 #include "platform/input/ScriptedInput.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <vector>
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/input/Input.h"

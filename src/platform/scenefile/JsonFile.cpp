@@ -1,12 +1,11 @@
 #include "platform/scenefile/JsonFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <vector>
-
-#include <algorithm>
 
 namespace turf {
 
