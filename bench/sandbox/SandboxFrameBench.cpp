@@ -3,6 +3,7 @@
 // uses a virtual one). Prints the median, the 99th percentile and the worst frame.
 //
 //   sandbox_frame_bench [--window] [--scene NAME] [--frames N] [--warmup N] [--screen WxH]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,8 +12,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <algorithm>
 
 #include "app/GameModules.h"
 #include "platform/base/Log.h"
@@ -75,9 +74,12 @@ int main(int argc, char** argv) {
         turf::log::setMuted(true);
         turf::Engine engine(options, turf::registerGame);
         code = engine.run();
-        const auto& all = engine.frameSeconds();
-        if (static_cast<long long>(all.size()) > warmup) {
-            times.assign(all.begin() + warmup, all.end());
+        // The engine keeps the latest frames only; the warm-up may be gone from them already.
+        const std::vector<double> latest = engine.frameTimes().latest();
+        const long long gone = engine.frameTimes().count() - static_cast<long long>(latest.size());
+        const long long skip = std::max(0LL, warmup - gone);
+        if (static_cast<long long>(latest.size()) > skip) {
+            times.assign(latest.begin() + skip, latest.end());
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());

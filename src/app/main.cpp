@@ -16,8 +16,9 @@
 namespace {
 
 int dumpStore(const turf::EngineOptions& options) {
-    turf::SqliteStore store(turf::SaveDirectory::create(options.dataDir));
-    turf::dumpStore(store, std::cout);
+    // Reads only: a damaged store is reported (exit 2), not mended, so the dump shows the
+    // save as it is.
+    turf::dumpStore(turf::SqliteStore::readFile(turf::SaveDirectory::create(options.dataDir)), std::cout);
     return turf::exit_code::ok;
 }
 

@@ -22,7 +22,9 @@
 #include "platform/scenefile/SceneParser.h"
 #include "platform/scenefile/TemplateLibrary.h"
 #include "platform/services/JsonlAnalytics.h"
+#include "platform/services/NoAnalytics.h"
 #include "platform/store/SaveDirectory.h"
+#include "platform/store/SaveLock.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StoreView.h"
 
@@ -32,10 +34,7 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
     if (options_.assetRoot.empty()) {
         options_.assetRoot = defaultAssetRoot();
     }
-    const std::filesystem::path saveDir = SaveDirectory::create(options_.dataDir);
-    store_ = std::make_unique<SqliteStore>(saveDir);
-    storeView_ = std::make_unique<StoreView>(*store_);
-    analytics_ = std::make_unique<JsonlAnalytics>(saveDir);
+    openSaves();
     registry_ = std::make_unique<ComponentRegistry>();
     runtime_ = std::make_unique<Runtime>(*storeView_, *analytics_, *registry_, options_.seed);
     runtime_->setSceneManager(this);
@@ -70,6 +69,56 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
 
     if (!options_.headless) {
         window_ = std::make_unique<WindowFrontEnd>(*runtime_, *input_, options_);
+        for (const std::string& notice : notices_) {
+            window_->showNotice(notice);
+        }
+    }
+    notices_.clear();
+}
+
+namespace {
+
+std::string recoveryNotice(const SqliteStore::Recovery& r) {
+    if (r.found == 0) {
+        return "Your save was damaged and nothing could be read from it; a copy is kept in " +
+               r.copy.string();
+    }
+    return "Your save was damaged; " + std::to_string(r.recovered) + " of " + std::to_string(r.found) +
+           " entries were recovered; a copy is kept in " + r.copy.string();
+}
+
+// Analytics is not worth losing a game over: without its file the game plays on.
+std::unique_ptr<AnalyticsService> openAnalytics(const std::filesystem::path& saveDir) {
+    try {
+        return std::make_unique<JsonlAnalytics>(saveDir);
+    } catch (const std::exception& e) {
+        log::warning(std::string(e.what()) + "; the game goes on without analytics");
+        return std::make_unique<NoAnalytics>();
+    }
+}
+
+} // namespace
+
+void Engine::openSaves() {
+    const std::filesystem::path saveDir = SaveDirectory::create(options_.dataDir);
+    saveLock_ = std::make_unique<SaveLock>(saveDir);
+    auto store = std::make_unique<SqliteStore>(saveDir);
+    if (const auto& recovery = store->recovery()) {
+        notify(recoveryNotice(*recovery));
+    }
+    store->onWriteProblem(
+        [this](const std::string& problem) { notify("Progress cannot be saved: " + problem); });
+    store_ = std::move(store);
+    storeView_ = std::make_unique<StoreView>(*store_);
+    analytics_ = openAnalytics(saveDir);
+}
+
+void Engine::notify(const std::string& text) {
+    log::warning(text);
+    if (window_) {
+        window_->showNotice(text);
+    } else if (!options_.headless) {
+        notices_.push_back(text);
     }
 }
 
@@ -161,7 +210,7 @@ void Engine::frame(float dt) {
     if (window_) {
         window_->draw(*scene_);
     }
-    frameSeconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    frameTimes_.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     ++frames_;
 }
 

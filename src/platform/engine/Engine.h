@@ -12,6 +12,7 @@
 #include "platform/di/Registration.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/FrameRunner.h"
+#include "platform/engine/FrameTimes.h"
 #include "platform/scene/SceneManager.h"
 
 namespace turf {
@@ -23,6 +24,7 @@ class ComponentRegistry;
 class Input;
 class KeyValueStore;
 class Runtime;
+class SaveLock;
 class Scene;
 class SceneSetup;
 class ScriptedInput;
@@ -36,7 +38,10 @@ public:
     // A per-frame hook of the executable (the autopilot), run before each frame.
     using FrameHook = std::function<void(Engine&)>;
 
-    // Throws std::runtime_error when the save directory, store or window cannot be set up.
+    // Throws StartupError when the save folder or the store cannot be used (another copy
+    // of the game holds them, for example), std::runtime_error when the window cannot be
+    // set up. A damaged store is mended and a store that cannot be written is played on;
+    // both are told to the player (notify).
     Engine(EngineOptions options, const ModuleRegistration& registerGame);
     ~Engine() override;
 
@@ -63,8 +68,11 @@ public:
     long long frameCount() const { return frames_; }
     // Scenes loaded so far, reloads included; a change tells that a new scene is active.
     long long scenesLoaded() const { return scenesLoaded_; }
-    // Seconds of wall-clock time spent in each frame so far (for benchmarks).
-    const std::vector<double>& frameSeconds() const { return frameSeconds_; }
+    // Wall-clock time spent in the frames so far (for benchmarks).
+    const FrameTimes& frameTimes() const { return frameTimes_; }
+    // Tells the player something about the game itself (not the scene), such as a save
+    // that was mended: on screen over the game in a window, in the log always.
+    void notify(const std::string& text);
 
     // Scenes reachable by build index, in order, as the game registered them.
     const std::vector<std::string>& buildScenes() const { return buildScenes_; }
@@ -74,7 +82,11 @@ private:
     void switchToPendingScene();
     void frame(float dt);
 
+    void openSaves();
+
     EngineOptions options_;
+    std::vector<std::string> notices_; // told before the window existed
+    std::unique_ptr<SaveLock> saveLock_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<StoreView> storeView_;
     std::unique_ptr<AnalyticsService> analytics_;
@@ -96,7 +108,7 @@ private:
     bool quitRequested_ = false;
     long long frames_ = 0;
     long long scenesLoaded_ = 0;
-    std::vector<double> frameSeconds_;
+    FrameTimes frameTimes_;
 };
 
 } // namespace turf

@@ -2,18 +2,42 @@
 
 #include "platform/engine/EngineOptions.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderPass.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/NoticeOverlay.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/window/Window.h"
 
 namespace turf {
 
+namespace {
+
+// Draws the notices with the UI renderer after the scene's own UI.
+class NoticePass final : public RenderPass {
+public:
+    NoticePass(NoticeOverlay& notices, UiRenderer& ui) : notices_(&notices), ui_(&ui) {}
+    void draw(Scene&, int screenWidth, int screenHeight) override {
+        notices_->update();
+        if (notices_->shownCount() > 0) {
+            ui_->draw(notices_->scene(), screenWidth, screenHeight);
+        }
+    }
+
+private:
+    NoticeOverlay* notices_;
+    UiRenderer* ui_;
+};
+
+} // namespace
+
 struct WindowFrontEnd::Impl {
-    Impl(Runtime& runtime, const EngineOptions& options) : window(runtime.screen(), windowOptions(options)) {
+    Impl(Runtime& runtime, const EngineOptions& options)
+        : window(runtime.screen(), windowOptions(options)), notices(runtime), noticePass(notices, ui) {
         renderer.addPass(ui);
+        renderer.addPass(noticePass);
     }
     static WindowOptions windowOptions(const EngineOptions& options) {
         WindowOptions w;
@@ -26,6 +50,8 @@ struct WindowFrontEnd::Impl {
     // Declared in this order so that the renderer and UI pass go before the GL context.
     Window window;
     UiRenderer ui;
+    NoticeOverlay notices;
+    NoticePass noticePass;
     Renderer renderer;
 };
 
@@ -61,6 +87,10 @@ void WindowFrontEnd::draw(Scene& scene) {
 
 void WindowFrontEnd::screenshotNextFrame(const std::string& path) {
     pendingShot_ = path;
+}
+
+void WindowFrontEnd::showNotice(const std::string& text) {
+    impl_->notices.show(text);
 }
 
 } // namespace turf

@@ -1,6 +1,7 @@
 #pragma once
-// The window side of a run: the SDL window, the 3D renderer and the UI pass. Exists
-// only in window mode; headless runs never create one.
+// The window side of a run: the SDL window, the 3D renderer, the UI pass and the
+// engine's notices over everything. Exists only in window mode; headless runs never
+// create one.
 
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ public:
     void draw(Scene& scene);
     // Saves the next drawn frame (after drawing, before it is presented).
     void screenshotNextFrame(const std::string& path);
+    // Shows a message of the engine over the game for a while (NoticeOverlay).
+    void showNotice(const std::string& text);
 
 private:
     struct Impl;

@@ -1,5 +1,7 @@
 #include "platform/services/JsonlAnalytics.h"
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -32,7 +34,8 @@ std::string reportLine(const std::string& event, const AnalyticsService::Paramet
 JsonlAnalytics::JsonlAnalytics(const std::filesystem::path& directory)
     : path_(directory / kFileName), out_(path_, std::ios::out | std::ios::app | std::ios::binary) {
     if (!out_) {
-        throw std::runtime_error("cannot open the analytics file " + path_.string());
+        throw std::runtime_error("cannot open the analytics file " + path_.string() + ": " +
+                                 std::strerror(errno));
     }
 }
 

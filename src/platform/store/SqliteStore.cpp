@@ -1,160 +1,98 @@
 #include "platform/store/SqliteStore.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
-#include <sqlite3.h>
-
 #include "platform/base/Log.h"
+#include "platform/base/StartupError.h"
+#include "platform/store/detail/SqliteStatement.h"
+#include "platform/store/detail/StoreFile.h"
 
 namespace turf {
 namespace {
 
-// `value` has no declared type, so SQLite keeps every value in the storage class it was
-// written with (INTEGER, REAL or TEXT) instead of converting by column affinity; a
-// string such as "12" therefore stays text. `type` says which getter may read it.
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS entries ("
-                                "key TEXT PRIMARY KEY NOT NULL, "
-                                "type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), "
-                                "value)";
+using sqlite::StatementPtr;
+using sqlite::StatementUse;
+using store::StoreFile;
 
 constexpr const char* kHasSql = "SELECT 1 FROM entries WHERE key = ?1";
 constexpr const char* kGetSql = "SELECT value FROM entries WHERE key = ?1 AND type = ?2";
 constexpr const char* kPutSql = "INSERT OR REPLACE INTO entries (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kRemoveSql = "DELETE FROM entries WHERE key = ?1";
 constexpr const char* kClearSql = "DELETE FROM entries";
-constexpr const char* kAllSql = "SELECT key, type, value FROM entries ORDER BY key";
 
-// A second game instance (or a save-file tool) may hold the file for a moment.
-constexpr int kBusyTimeoutMs = 2000;
-
-std::optional<KeyValueStore::Type> typeFromName(std::string_view name) {
-    if (name == "int") {
-        return KeyValueStore::Type::Int;
-    }
-    if (name == "float") {
-        return KeyValueStore::Type::Float;
-    }
-    if (name == "string") {
-        return KeyValueStore::Type::String;
-    }
-    return std::nullopt;
+StartupError lockedError(const std::filesystem::path& path, const std::string& reason) {
+    return StartupError("the store " + path.string() + " is locked by another program (" + reason +
+                        "); is another copy of the game running?");
 }
-
-std::string columnText(sqlite3_stmt* statement, int column) {
-    // Text first, then its length: asking for the length first could measure a
-    // different conversion of the value.
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    const int bytes = sqlite3_column_bytes(statement, column);
-    return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(bytes));
-}
-
-float columnFloat(sqlite3_stmt* statement, int column) {
-    // SQLite stores a NaN as NULL; reading it back as NaN keeps what was written.
-    if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
-        return std::numeric_limits<float>::quiet_NaN();
-    }
-    return static_cast<float>(sqlite3_column_double(statement, column));
-}
-
-struct DatabaseClose {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StatementFinalize {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalize>;
-
-// One use of a prepared statement. Binding stops at the first failure, which step()
-// then reports; the statement is reset and its bindings cleared when the use ends,
-// so the bound strings need only live as long as the use.
-class StatementUse {
-public:
-    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
-    ~StatementUse() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    StatementUse(const StatementUse&) = delete;
-    StatementUse& operator=(const StatementUse&) = delete;
-
-    StatementUse& bind(int index, std::string_view text) {
-        if (rc_ == SQLITE_OK) {
-            rc_ =
-                sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-        }
-        return *this;
-    }
-    StatementUse& bind(int index, int value) {
-        if (rc_ == SQLITE_OK) {
-            rc_ = sqlite3_bind_int(statement_, index, value);
-        }
-        return *this;
-    }
-    StatementUse& bind(int index, float value) {
-        if (rc_ == SQLITE_OK) {
-            rc_ = std::isnan(value) ? sqlite3_bind_null(statement_, index)
-                                    : sqlite3_bind_double(statement_, index, static_cast<double>(value));
-        }
-        return *this;
-    }
-    // SQLITE_ROW, SQLITE_DONE, or the error code of a failed bind or step.
-    int step() { return rc_ == SQLITE_OK ? sqlite3_step(statement_) : rc_; }
-    sqlite3_stmt* statement() const { return statement_; }
-
-private:
-    sqlite3_stmt* statement_;
-    int rc_ = SQLITE_OK;
-};
 
 } // namespace
 
 struct SqliteStore::Connection {
     std::string path;
     // Declared before the statements so that it is closed after they are finalized.
-    std::unique_ptr<sqlite3, DatabaseClose> db;
+    sqlite::DatabasePtr db;
     StatementPtr has, get, put, remove, clear, all;
+    std::function<void(const std::string&)> onWriteFailure;
 
-    std::runtime_error openError(std::string_view what, int rc) const {
-        const char* reason = db != nullptr ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
-        std::string message = "cannot open the store " + path + ": ";
-        if (!what.empty()) {
-            message += std::string(what) + ": ";
-        }
-        return std::runtime_error(message + reason);
-    }
-
+    // Null when the statement cannot be made (a store table of another layout).
     StatementPtr prepare(const char* sql) const {
         sqlite3_stmt* raw = nullptr;
         const int rc = sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
         StatementPtr statement(raw);
-        if (rc != SQLITE_OK) {
-            throw openError("unexpected table layout", rc);
-        }
-        return statement;
+        return rc == SQLITE_OK ? std::move(statement) : nullptr;
+    }
+    bool prepareAll() {
+        has = prepare(kHasSql);
+        get = prepare(kGetSql);
+        put = prepare(kPutSql);
+        remove = prepare(kRemoveSql);
+        clear = prepare(kClearSql);
+        all = prepare(store::kAllSql);
+        return has && get && put && remove && clear && all;
     }
 
-    void reportFailure(std::string_view action, std::string_view key, int rc) const {
+    // Why this store cannot be written, found with a write that is rolled back; empty
+    // when it can. Throws StartupError when another program holds the file.
+    std::string writeProbe() const {
+        if (sqlite3_db_readonly(db.get(), "main") == 1) {
+            return "the store " + path + " is read-only";
+        }
+        const char* steps[] = {"BEGIN IMMEDIATE",
+                               "INSERT OR REPLACE INTO entries (key, type, value) VALUES ('', 'int', 0)"};
+        std::string problem;
+        for (const char* sql : steps) {
+            const int rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
+            if ((rc & 0xff) == SQLITE_BUSY) {
+                throw lockedError(path, sqlite3_errmsg(db.get()));
+            }
+            if (rc != SQLITE_OK) {
+                problem = "the store " + path + " cannot be written: " + sqlite3_errmsg(db.get());
+                break;
+            }
+        }
+        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return problem;
+    }
+
+    std::string failureText(std::string_view action, std::string_view key, int rc) const {
         std::string line = "store " + path + ": cannot " + std::string(action);
         if (!key.empty()) {
             line += " \"" + std::string(key) + "\"";
         }
-        line += ": ";
-        line += rc == SQLITE_ROW ? "unexpected result row" : sqlite3_errmsg(db.get());
-        log::error(line);
+        return line + ": " + (rc == SQLITE_ROW ? "unexpected result row" : sqlite3_errmsg(db.get()));
     }
 
     // Runs a statement that returns no rows; false (logged) when it fails.
     bool run(StatementUse& use, std::string_view action, std::string_view key) const {
         const int rc = use.step();
-        if (rc != SQLITE_DONE) {
-            reportFailure(action, key, rc);
-            return false;
+        if (rc == SQLITE_DONE) {
+            return true;
         }
-        return true;
+        const std::string line = failureText(action, key, rc);
+        log::error(line);
+        onWriteFailure(sqlite3_errmsg(db.get()));
+        return false;
     }
 
     // Steps a query expected to give at most one row; false when it gives none or fails.
@@ -164,7 +102,7 @@ struct SqliteStore::Connection {
             return true;
         }
         if (rc != SQLITE_DONE) {
-            reportFailure("read", key, rc);
+            log::error(failureText("read", key, rc));
         }
         return false;
     }
@@ -174,40 +112,129 @@ struct SqliteStore::Connection {
         use.bind(1, key).bind(2, typeName(type)).bind(3, value);
         run(use, "write", key);
     }
+
+    // Every entry in key order; `failed` tells whether the listing stopped early.
+    std::vector<KeyValueStore::Entry> list(bool& failed) const {
+        std::vector<KeyValueStore::Entry> out;
+        StatementUse use(all.get());
+        int rc = SQLITE_OK;
+        while ((rc = use.step()) == SQLITE_ROW) {
+            if (auto e = StoreFile::entryOfRow(use.statement())) {
+                out.push_back(std::move(*e));
+            } else {
+                log::warning("store " + path + ": skipping \"" + sqlite::columnText(use.statement(), 0) +
+                             "\" of unknown type");
+            }
+        }
+        failed = rc != SQLITE_DONE;
+        if (failed) {
+            log::error(failureText("list the keys", {}, rc));
+        }
+        return out;
+    }
 };
 
 SqliteStore::SqliteStore(const std::filesystem::path& directory)
     : path_(directory / kFileName), connection_(std::make_unique<Connection>()) {
-    Connection& c = *connection_;
-    c.path = path_.string();
-
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(c.path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    // Owned even when opening failed: SQLite usually hands back a handle to close.
-    c.db.reset(raw);
-    if (rc != SQLITE_OK) {
-        throw c.openError({}, rc);
+    connection_->path = path_.string();
+    connection_->onWriteFailure = [this](const std::string& reason) {
+        writeFailed("the store " + path_.string() + " cannot be written: " + reason);
+    };
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path_, error))) {
+        StoreFile::createEmpty(path_);
     }
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-
-    // SQLite reads the file lazily, so a file that is not a database shows up here.
-    char* message = nullptr;
-    const int schemaRc = sqlite3_exec(raw, kSchema, nullptr, nullptr, &message);
-    const std::string reason = message != nullptr ? message : sqlite3_errstr(schemaRc);
-    sqlite3_free(message);
-    if (schemaRc != SQLITE_OK) {
-        throw std::runtime_error("cannot open the store " + c.path + ": " + reason);
+    StoreFile::Opened opened = StoreFile::open(path_, StoreFile::Check::Quick);
+    if (opened.health == StoreFile::Health::Locked) {
+        throw lockedError(path_, opened.problem);
     }
-
-    c.has = c.prepare(kHasSql);
-    c.get = c.prepare(kGetSql);
-    c.put = c.prepare(kPutSql);
-    c.remove = c.prepare(kRemoveSql);
-    c.clear = c.prepare(kClearSql);
-    c.all = c.prepare(kAllSql);
+    connection_->db = std::move(opened.db);
+    if (opened.health != StoreFile::Health::Sound || !connection_->prepareAll()) {
+        recover(opened.health != StoreFile::Health::Sound ? opened.problem
+                                                          : "its table has an unexpected layout");
+    }
+    writeProblem_ = connection_->writeProbe();
+    if (!writeProblem_.empty()) {
+        log::warning(writeProblem_);
+    }
 }
 
 SqliteStore::~SqliteStore() = default;
+
+void SqliteStore::recover(const std::string& reason) {
+    Connection& c = *connection_;
+    const StoreFile::Salvage salvage = StoreFile::salvage(c.db.get());
+    c.all.reset(); // every statement goes before the damaged file is closed
+    c.has.reset();
+    c.get.reset();
+    c.put.reset();
+    c.remove.reset();
+    c.clear.reset();
+    c.db.reset();
+    Recovery recovery;
+    recovery.reason = reason;
+    recovery.found = salvage.found;
+    recovery.copy = StoreFile::moveAside(path_);
+    StoreFile::createEmpty(path_);
+    StoreFile::Opened fresh = StoreFile::open(path_, StoreFile::Check::Quick);
+    c.db = std::move(fresh.db);
+    if (fresh.health != StoreFile::Health::Sound || !c.prepareAll()) {
+        throw StartupError("cannot open the new store " + path_.string() + ": " + fresh.problem);
+    }
+    sqlite3_exec(c.db.get(), "BEGIN", nullptr, nullptr, nullptr);
+    for (const Entry& e : salvage.entries) {
+        std::visit([&](const auto& v) { c.write(e.key, e.type, v); }, e.value);
+    }
+    sqlite3_exec(c.db.get(), "COMMIT", nullptr, nullptr, nullptr);
+    recovery.recovered = entries().size();
+    log::warning("the store " + path_.string() + " was damaged (" + reason + "); " +
+                 std::to_string(recovery.recovered) + " of " + std::to_string(recovery.found) +
+                 " entries were recovered; the damaged file is kept as " + recovery.copy.string());
+    recovery_ = std::move(recovery);
+}
+
+void SqliteStore::writeFailed(const std::string& reason) {
+    if (!writeProblem_.empty()) {
+        return;
+    }
+    writeProblem_ = reason;
+    if (onWriteProblem_) {
+        onWriteProblem_(writeProblem_);
+    }
+}
+
+void SqliteStore::onWriteProblem(std::function<void(const std::string&)> handler) {
+    onWriteProblem_ = std::move(handler);
+    if (!writeProblem_.empty() && onWriteProblem_) {
+        onWriteProblem_(writeProblem_);
+    }
+}
+
+std::vector<KeyValueStore::Entry> SqliteStore::readFile(const std::filesystem::path& directory) {
+    const std::filesystem::path path = directory / kFileName;
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        return {};
+    }
+    StoreFile::Opened opened = StoreFile::open(path, StoreFile::Check::Full);
+    if (opened.health == StoreFile::Health::Locked) {
+        throw lockedError(path, opened.problem);
+    }
+    if (opened.health == StoreFile::Health::Damaged) {
+        throw StartupError("the store " + path.string() + " is damaged: " + opened.problem +
+                           "; starting the game moves it aside and keeps what can be read");
+    }
+    Connection c;
+    c.path = path.string();
+    c.db = std::move(opened.db);
+    c.all = c.prepare(store::kAllSql);
+    bool failed = c.all == nullptr;
+    std::vector<Entry> out = failed ? std::vector<Entry>{} : c.list(failed);
+    if (failed) {
+        throw StartupError("cannot read the store " + path.string() + ": " + sqlite3_errmsg(c.db.get()));
+    }
+    return out;
+}
 
 bool SqliteStore::hasKey(const std::string& key) const {
     StatementUse use(connection_->has.get());
@@ -224,13 +251,13 @@ int SqliteStore::getInt(const std::string& key) const {
 float SqliteStore::getFloat(const std::string& key) const {
     StatementUse use(connection_->get.get());
     use.bind(1, key).bind(2, typeName(Type::Float));
-    return connection_->fetch(use, key) ? columnFloat(use.statement(), 0) : 0.0f;
+    return connection_->fetch(use, key) ? sqlite::columnFloat(use.statement(), 0) : 0.0f;
 }
 
 std::string SqliteStore::getString(const std::string& key) const {
     StatementUse use(connection_->get.get());
     use.bind(1, key).bind(2, typeName(Type::String));
-    return connection_->fetch(use, key) ? columnText(use.statement(), 0) : std::string();
+    return connection_->fetch(use, key) ? sqlite::columnText(use.statement(), 0) : std::string();
 }
 
 void SqliteStore::setInt(const std::string& key, int value) {
@@ -257,36 +284,8 @@ void SqliteStore::deleteAll() {
 }
 
 std::vector<KeyValueStore::Entry> SqliteStore::entries() const {
-    std::vector<Entry> out;
-    StatementUse use(connection_->all.get());
-    sqlite3_stmt* s = use.statement();
-    int rc = SQLITE_OK;
-    while ((rc = use.step()) == SQLITE_ROW) {
-        Entry e;
-        e.key = columnText(s, 0);
-        const std::optional<Type> type = typeFromName(columnText(s, 1));
-        if (!type) {
-            log::warning("store " + connection_->path + ": skipping \"" + e.key + "\" of unknown type");
-            continue;
-        }
-        e.type = *type;
-        switch (*type) {
-        case Type::Int:
-            e.value = sqlite3_column_int(s, 2);
-            break;
-        case Type::Float:
-            e.value = columnFloat(s, 2);
-            break;
-        case Type::String:
-            e.value = columnText(s, 2);
-            break;
-        }
-        out.push_back(std::move(e));
-    }
-    if (rc != SQLITE_DONE) {
-        connection_->reportFailure("list the keys", {}, rc);
-    }
-    return out;
+    bool failed = false;
+    return connection_->list(failed);
 }
 
 } // namespace turf

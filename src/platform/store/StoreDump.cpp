@@ -1,10 +1,10 @@
 #include "platform/store/StoreDump.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ostream>
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace turf {
@@ -46,8 +46,11 @@ std::string storeDumpLine(const KeyValueStore::Entry& entry) {
 }
 
 void dumpStore(const KeyValueStore& store, std::ostream& out) {
-    std::vector<KeyValueStore::Entry> entries = store.entries();
-    // entries() promises this order already; sorting keeps the dump right for any store.
+    dumpStore(store.entries(), out);
+}
+
+void dumpStore(std::vector<KeyValueStore::Entry> entries, std::ostream& out) {
+    // Stores list their entries in this order already; sorting keeps the dump right for any.
     std::stable_sort(
         entries.begin(), entries.end(),
         [](const KeyValueStore::Entry& a, const KeyValueStore::Entry& b) { return a.key < b.key; });

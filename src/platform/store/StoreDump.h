@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "platform/store/KeyValueStore.h"
 
@@ -17,5 +18,7 @@ std::string storeDumpLine(const KeyValueStore::Entry& entry);
 
 // Every entry of `store`, sorted by key, one line each.
 void dumpStore(const KeyValueStore& store, std::ostream& out);
+// The same for entries read already (SqliteStore::readFile).
+void dumpStore(std::vector<KeyValueStore::Entry> entries, std::ostream& out);
 
 } // namespace turf
