@@ -42,12 +42,16 @@ void DamageEffects::onUpdate() {
         }
         return;
     }
+    if (_colorsRestored) {
+        return;
+    }
     const std::size_t count = std::min(skinMeshRenderer.size(), _defaultColor.size());
     for (std::size_t i = 0; i < count; ++i) {
         if (MeshRenderer* renderer = skinMeshRenderer[i].get()) {
             renderer->material().setColor(_defaultColor[i]);
         }
     }
+    _colorsRestored = true;
 }
 
 void DamageEffects::onDisable() {
@@ -59,6 +63,7 @@ void DamageEffects::onDisable() {
 
 void DamageEffects::OnDamageTaken() {
     _blinkTimer = blinkDuration;
+    _colorsRestored = false;
 
     // An empty list or a missing audio source only drops that part of the feedback.
     if (!hitClips.empty()) {

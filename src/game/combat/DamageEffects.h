@@ -34,6 +34,10 @@ private:
 
     float _blinkTimer = 0;
     std::vector<Color> _defaultColor;
+    // The default colours are back on every renderer: nothing to do until the next flash.
+    // Nothing else recolours a body, so writing them again every frame only cost time
+    // (a crowd of a thousand touched 26,000 materials a frame).
+    bool _colorsRestored = false;
     Ref<IDamagable> _iDamageble;
     Ref<AudioSource> _source;
 };
