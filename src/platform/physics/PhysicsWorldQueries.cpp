@@ -26,10 +26,6 @@ constexpr float kRayLimit = 1.0e5f;
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     OverlapCallback(const btCollisionObject* probe, QueryFilter filter) : probe(probe), filter(filter) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.mayTouch(detail::objectOf(proxy));
-    }
-
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() <= 0.0f) {
@@ -47,7 +43,8 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     std::vector<std::uint64_t> found;
 };
 
-// Every collider the probe touches, each once, in creation order.
+// Every collider the probe touches, each once, in creation order. Only the objects filed
+// under the mask's layers are tested.
 std::vector<Collider*> overlap(detail::BodySync& bodies, btCollisionWorld& world,
                                const btCollisionShape& shape, const btTransform& pose, QueryFilter filter) {
     bodies.prepare();
@@ -55,7 +52,14 @@ std::vector<Collider*> overlap(detail::BodySync& bodies, btCollisionWorld& world
     probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
     probe.setWorldTransform(pose);
     OverlapCallback callback(&probe, filter);
-    world.contactTest(&probe, callback);
+    btVector3 min;
+    btVector3 max;
+    shape.getAabb(pose, min, max);
+    bodies.index().overlapping(filter.mask, min, max, [&](btCollisionObject& object) {
+        if (filter.mayTouch(&object)) {
+            world.contactPairTest(&probe, &object, callback);
+        }
+    });
     std::sort(callback.found.begin(), callback.found.end());
     callback.found.erase(std::unique(callback.found.begin(), callback.found.end()), callback.found.end());
     std::vector<Collider*> out;
@@ -94,7 +98,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
     }
     impl_->bodies.prepare();
     const float length = glm::min(maxDistance, kRayLimit);
-    return detail::castRay(impl_->world, origin, origin + dir * length,
+    return detail::castRay(impl_->bodies.index(), origin, origin + dir * length,
                            {mask, impl_->settings.queriesHitTriggers});
 }
 

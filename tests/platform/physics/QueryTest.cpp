@@ -83,6 +83,24 @@ TEST_F(Queries, StaticColliderMovedByCodeIsFoundAtItsNewPlaceAfterTheNextStep) {
     EXPECT_NEAR(hit->distance, 7.5f, 1e-3f);
 }
 
+TEST_F(Queries, CollidersAreFoundUnderTheLayerAndPlaceTheyHaveAfterTheNextStep) {
+    load(R"({"settings": {"physics": {"gravity": [0, -10, 0]}}, "objects": [
+        {"name": "Post", "layer": 3, "components": [{"type": "SphereCollider", "radius": 0.5}]},
+        {"name": "Ball", "position": [10, 0, 0], "layer": 7,
+         "components": [{"type": "Rigidbody"}, {"type": "SphereCollider", "radius": 0.5}]}]})");
+    ASSERT_EQ(names(physics().overlapSphere({0, 0, 0}, 1, LayerMask::of(3))), (Names{"Post"}));
+    object("Post").setLayer(5);
+    step(50); // a second: the ball falls five metres, the last step 0.2 m
+    EXPECT_EQ(names(physics().overlapSphere({0, 0, 0}, 1, LayerMask::of(5))), (Names{"Post"}));
+    EXPECT_TRUE(physics().overlapSphere({0, 0, 0}, 1, LayerMask::of(3)).empty());
+    const float fallen = object("Ball").transform().position().y;
+    ASSERT_LT(fallen, -4.0f);
+    // Just inside its bottom, where it was not a step ago.
+    EXPECT_EQ(names(physics().overlapSphere({10, fallen - 0.45f, 0}, 0.01f, LayerMask::of(7))), (Names{"Ball"}));
+    EXPECT_TRUE(physics().overlapSphere({10, 0, 0}, 0.6f, LayerMask::of(7)).empty());
+    EXPECT_TRUE(physics().raycast({10, 5, 0}, {0, -1, 0}, 20, LayerMask::of(7)).has_value());
+}
+
 TEST_F(Queries, CollidersFollowTheLossyScaleOfTheirParents) {
     load(R"({"objects": [
         {"name": "Parent", "scale": [1, 1, 3], "children": [

@@ -1,6 +1,7 @@
 #include "platform/physics/detail/BodySync.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -95,6 +96,7 @@ void BodySync::addBody(Rigidbody& body) {
 void BodySync::removeBody(Rigidbody& body) {
     BodyEntry* b = entryOf(body);
     if (b != nullptr) {
+        unfileBody(*b);
         if (b->body) {
             body.velocity_ = toGlm(b->body->getLinearVelocity());
             body.angularVelocity_ = toGlm(b->body->getAngularVelocity());
@@ -179,6 +181,7 @@ void BodySync::prepare() {
 }
 
 void BodySync::unplace(ColliderEntry& e) {
+    index_.remove(e.leaf);
     if (e.object) {
         world_.removeCollisionObject(e.object.get());
         e.object.reset();
@@ -235,6 +238,7 @@ void BodySync::place(ColliderEntry& e) {
     // Never simulated: we move these ourselves and update their boxes when we do.
     e.object->setActivationState(ISLAND_SLEEPING);
     world_.updateSingleAabb(e.object.get());
+    fileStatic(e);
     if (e.body != nullptr) {
         e.body->triggers.push_back(&e);
     }
@@ -275,6 +279,7 @@ void BodySync::rebuild(BodyEntry& b) {
     const Vec3 linear = rb.velocity();
     const Vec3 angular = rb.angularVelocity();
     if (b.body) {
+        unfileBody(b);
         world_.removeRigidBody(b.body.get());
         b.body.reset();
     }
@@ -335,13 +340,49 @@ void BodySync::rebuild(BodyEntry& b) {
     b.writtenPosition = position;
     b.writtenRotation = rotation;
     b.dirty = false;
+    fileBody(b);
 }
 
 void BodySync::moveTriggers(BodyEntry& b) {
     for (ColliderEntry* e : b.triggers) {
         e->object->setWorldTransform(poseOf(*e->collider));
         world_.updateSingleAabb(e->object.get());
+        fileStatic(*e);
     }
+}
+
+void BodySync::fileStatic(ColliderEntry& e) {
+    index_.file(e.leaf, e.collider->gameObject().layer(), *e.object);
+}
+
+void BodySync::fileBody(BodyEntry& b) {
+    std::uint32_t layers = 0;
+    for (const ColliderEntry* s : b.solids) {
+        layers |= 1u << s->collider->gameObject().layer();
+    }
+    // A layer none of its solids is on any more.
+    for (LayerIndex::Leaf& leaf : b.leaves) {
+        if ((layers & (1u << leaf.layer)) == 0) {
+            index_.remove(leaf);
+        }
+    }
+    std::erase_if(b.leaves, [](const LayerIndex::Leaf& leaf) { return leaf.node == nullptr; });
+    for (std::uint32_t bits = layers; bits != 0; bits &= bits - 1) {
+        const int layer = std::countr_zero(bits);
+        auto it = std::find_if(b.leaves.begin(), b.leaves.end(),
+                               [layer](const LayerIndex::Leaf& leaf) { return leaf.layer == layer; });
+        if (it == b.leaves.end()) {
+            it = b.leaves.insert(b.leaves.end(), LayerIndex::Leaf{});
+        }
+        index_.file(*it, layer, *b.body);
+    }
+}
+
+void BodySync::unfileBody(BodyEntry& b) {
+    for (LayerIndex::Leaf& leaf : b.leaves) {
+        index_.remove(leaf);
+    }
+    b.leaves.clear();
 }
 
 void BodySync::syncTransforms() {
@@ -362,6 +403,9 @@ void BodySync::syncTransforms() {
 void BodySync::syncStatic(ColliderEntry& e) {
     const Mat4 m = e.collider->transform().localToWorldMatrix();
     if (m == e.placed) {
+        if (e.leaf.layer != e.collider->gameObject().layer()) {
+            fileStatic(e); // switched to another layer where it stands
+        }
         return;
     }
     if (!(e.collider->shape() == e.shape)) {
@@ -372,6 +416,7 @@ void BodySync::syncStatic(ColliderEntry& e) {
     e.object->setWorldTransform(poseOf(*e.collider));
     e.placed = m;
     world_.updateSingleAabb(e.object.get());
+    fileStatic(e);
 }
 
 void BodySync::syncBody(BodyEntry& b) {
@@ -411,6 +456,7 @@ void BodySync::syncBody(BodyEntry& b) {
         b.compound->updateChildTransform(static_cast<int>(i),
                                          toBt(local, glm::normalize(inverse * c.worldRotation())), true);
     }
+    fileBody(b);
     moveTriggers(b);
 }
 
@@ -425,6 +471,7 @@ void BodySync::writeBack() {
         // What the transform reads back, so that the next step sees no change by code.
         b->writtenPosition = t.position();
         b->writtenRotation = t.rotation();
+        fileBody(*b);
         moveTriggers(*b);
     }
 }

@@ -12,6 +12,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/BulletEntries.h"
+#include "platform/physics/detail/LayerIndex.h"
 
 namespace turf::detail {
 
@@ -47,6 +48,8 @@ public:
     void writeBack();
 
     const Colliders& colliders() const { return colliders_; }
+    // The Bullet objects by layer, for queries; up to date as of the last sync.
+    LayerIndex& index() { return index_; }
     const Bodies& bodies() const { return bodies_; }
     Collider* colliderAt(std::uint64_t order) const;
     // The body's entry here, or null.
@@ -62,9 +65,13 @@ private:
     void moveTriggers(BodyEntry& body);
     void syncStatic(ColliderEntry& entry);
     void syncBody(BodyEntry& body);
+    void fileStatic(ColliderEntry& entry);
+    void fileBody(BodyEntry& body);
+    void unfileBody(BodyEntry& body);
 
     btDiscreteDynamicsWorld& world_;
     const PhysicsSettings& settings_;
+    LayerIndex index_; // before the entries, which are filed in it
     Colliders colliders_;
     Bodies bodies_;
     bool dirty_ = false; // some collider or body waits to be (re)built

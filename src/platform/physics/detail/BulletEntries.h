@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/detail/LayerIndex.h"
 
 namespace turf {
 class Rigidbody;
@@ -31,7 +32,8 @@ struct ColliderEntry {
     BodyEntry* body = nullptr;                 // the body it moves with; null when static
     // Static: the world matrix it was placed with. Attached solid: its pose in the body's frame.
     Mat4 placed{0.0f};
-    bool dirty = true; // placement or solid must be rebuilt
+    bool dirty = true;     // placement or solid must be rebuilt
+    LayerIndex::Leaf leaf; // where `object` is filed for queries
 };
 
 struct BodyEntry {
@@ -45,6 +47,8 @@ struct BodyEntry {
     Vec3 writtenPosition{0.0f};
     Quat writtenRotation{1, 0, 0, 0};
     bool dirty = true;
+    // Where `body` is filed for queries: once under each layer its solids are on.
+    std::vector<LayerIndex::Leaf> leaves;
 
     btTransform centerOffset() const {
         return btTransform(btQuaternion::getIdentity(),

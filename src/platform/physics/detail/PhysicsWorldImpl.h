@@ -25,7 +25,7 @@ struct PhysicsWorld::Impl {
     detail::BodySync bodies{world, settings};
     detail::TriggerDispatch triggers;
     detail::TriggerDispatch2D triggers2D;
-    detail::WheelSync wheels{world, bodies};
+    detail::WheelSync wheels{bodies};
 };
 
 } // namespace turf

@@ -31,8 +31,6 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.mayTouch(objectOf(proxy)); }
-
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderEntry* e = entryOfRayHit(r.m_collisionObject, r.m_localShapeInfo);
         // A hit at the very origin means the ray starts inside the collider.
@@ -67,12 +65,20 @@ bool QueryFilter::mayTouch(const btCollisionObject* object) const {
     return object->getUserIndex() == kBodyObject;
 }
 
-std::optional<RaycastHit> castRay(const btCollisionWorld& world, const Vec3& from, const Vec3& to,
+std::optional<RaycastHit> castRay(LayerIndex& index, const Vec3& from, const Vec3& to,
                                   const QueryFilter& filter) {
     const btVector3 a = toBt(from);
     const btVector3 b = toBt(to);
     RayCallback callback(a, b, filter);
-    world.rayTest(a, b, callback);
+    const btTransform start(btQuaternion::getIdentity(), a);
+    const btTransform end(btQuaternion::getIdentity(), b);
+    index.alongRay(filter.mask, a, b, [&](btCollisionObject& object) {
+        // A hit at the very start cannot be beaten.
+        if (callback.m_closestHitFraction > btScalar(0) && filter.mayTouch(&object)) {
+            btCollisionWorld::rayTestSingle(start, end, &object, object.getCollisionShape(),
+                                            object.getWorldTransform(), callback);
+        }
+    });
     if (callback.hit == nullptr) {
         return std::nullopt;
     }

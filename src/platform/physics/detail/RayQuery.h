@@ -9,6 +9,7 @@
 #include "platform/base/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/BulletEntries.h"
+#include "platform/physics/detail/LayerIndex.h"
 
 namespace turf::detail {
 
@@ -24,8 +25,8 @@ struct QueryFilter {
 };
 
 // The nearest visible collider on the segment from `from` to `to`; a collider that
-// contains `from` is not hit.
-std::optional<RaycastHit> castRay(const btCollisionWorld& world, const Vec3& from, const Vec3& to,
+// contains `from` is not hit. Only the objects filed under the mask's layers are tested.
+std::optional<RaycastHit> castRay(LayerIndex& index, const Vec3& from, const Vec3& to,
                                   const QueryFilter& filter);
 
 } // namespace turf::detail

@@ -47,6 +47,41 @@ struct TriggerCallback final : btCollisionWorld::ContactResultCallback {
     std::vector<std::uint64_t> found;
 };
 
+bool boxesMeet(const btCollisionObject& a, const btCollisionObject& b) {
+    const btBroadphaseProxy* pa = a.getBroadphaseHandle();
+    const btBroadphaseProxy* pb = b.getBroadphaseHandle();
+    return pa != nullptr && pb != nullptr &&
+           TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax);
+}
+
+void test(btCollisionWorld& world, btCollisionObject& trigger, btCollisionObject& other,
+          TriggerCallback& callback) {
+    if (boxesMeet(trigger, other) && callback.needsCollision(other.getBroadphaseHandle())) {
+        world.contactPairTest(&trigger, &other, callback);
+    }
+}
+
+// What may overlap one trigger. A static trigger pairs only with what moves with a body,
+// so it is tested against the few bodies and their triggers instead of everything in its
+// box (a hood's zone holds the whole crowd of its enemies, none of which has a body).
+void findOverlaps(const ColliderEntry& trigger, const BodySync& bodies, btCollisionWorld& world,
+                  TriggerCallback& callback) {
+    if (trigger.body != nullptr) {
+        world.contactTest(trigger.object.get(), callback);
+        return;
+    }
+    for (const auto& [order, b] : bodies.bodies()) {
+        if (b->body) {
+            test(world, *trigger.object, *b->body, callback);
+        }
+        for (const ColliderEntry* t : b->triggers) {
+            if (t->object) {
+                test(world, *trigger.object, *t->object, callback);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void TriggerDispatch::dispatch(const BodySync& bodies, btCollisionWorld& world) {
@@ -56,7 +91,7 @@ void TriggerDispatch::dispatch(const BodySync& bodies, btCollisionWorld& world) 
             continue;
         }
         TriggerCallback callback(*e);
-        world.contactTest(e->object.get(), callback);
+        findOverlaps(*e, bodies, world, callback);
         for (std::uint64_t other : callback.found) {
             now.insert(makePair(order, other));
         }

@@ -32,8 +32,7 @@ float wrapDegrees(float degrees) {
 
 } // namespace
 
-WheelSync::WheelSync(const btDiscreteDynamicsWorld& world, BodySync& bodies)
-    : world_(world), bodies_(bodies) {}
+WheelSync::WheelSync(BodySync& bodies) : bodies_(bodies) {}
 
 void WheelSync::add(WheelCollider& wheel) {
     wheels_[wheel.order_] = &wheel;
@@ -89,7 +88,7 @@ WheelSync::Contact WheelSync::probe(WheelCollider& wheel) const {
     const Vec3 down = t.rotation() * -math::kUp;
     const float reach = wheel.suspensionDistance_ + wheel.radius_;
     QueryFilter filter{LayerMask::everything(), false, c.body};
-    const auto hit = castRay(world_, mount, mount + down * reach, filter);
+    const auto hit = castRay(bodies_.index(), mount, mount + down * reach, filter);
     if (!hit) {
         return c;
     }

@@ -18,8 +18,8 @@ namespace turf::detail {
 
 class WheelSync {
 public:
-    // Both are borrowed and must outlive this.
-    WheelSync(const btDiscreteDynamicsWorld& world, BodySync& bodies);
+    // Borrowed; must outlive this.
+    explicit WheelSync(BodySync& bodies);
 
     void add(WheelCollider& wheel);
     void remove(const WheelCollider& wheel);
@@ -47,7 +47,6 @@ private:
     void work(Contact& c, float dt) const;
     static void spinInTheAir(WheelCollider& wheel, float dt);
 
-    const btDiscreteDynamicsWorld& world_;
     BodySync& bodies_;
     std::map<std::uint64_t, WheelCollider*> wheels_; // by creation order
     std::vector<Contact> contacts_;                  // reused every step
