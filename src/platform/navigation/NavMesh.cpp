@@ -7,6 +7,7 @@
 
 #include <DetourCommon.h>
 
+#include "platform/base/Log.h"
 #include "platform/navigation/detail/NavMeshImpl.h"
 
 namespace turf {
@@ -42,6 +43,28 @@ dtPolyRef NavMesh::Impl::nearestAnywhere(const Vec3& point, Vec3& onMesh) const 
         }
         ext *= 4.0f;
     }
+}
+
+std::unique_ptr<NavMesh> NavMesh::Impl::complete(std::unique_ptr<Impl> impl) {
+    const dtNavMesh& nav = *impl->mesh;
+    for (int i = 0; i < nav.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = nav.getTile(i);
+        if (tile != nullptr && tile->header != nullptr) {
+            ++impl->tiles;
+            impl->polygons += tile->header->polyCount;
+        }
+    }
+    if (impl->polygons == 0) {
+        return nullptr;
+    }
+    if (dtStatusFailed(impl->query->init(impl->mesh.get(), nav::kQueryNodes))) {
+        log::warning("navigation mesh: cannot allocate the path search");
+        return nullptr;
+    }
+    impl->filter.setIncludeFlags(nav::kWalkableFlag);
+    impl->filter.setExcludeFlags(0);
+    impl->labelIslands();
+    return std::make_unique<NavMesh>(std::move(impl));
 }
 
 void NavMesh::Impl::labelIslands() {

@@ -331,27 +331,9 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build(const std::vector<Vec3>& vertices
         tile.data.release(); // the mesh owns it now
     }
 
-    const dtNavMesh& mesh = *impl->mesh;
-    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
-        const dtMeshTile* tile = mesh.getTile(i);
-        if (tile != nullptr && tile->header != nullptr) {
-            ++impl->tiles;
-            impl->polygons += tile->header->polyCount;
-        }
-    }
-    if (impl->polygons == 0) {
-        return nullptr;
-    }
     impl->boundsMin = lo;
     impl->boundsMax = hi;
-    if (dtStatusFailed(impl->query->init(impl->mesh.get(), nav::kQueryNodes))) {
-        log::warning("navigation mesh: cannot allocate the path search");
-        return nullptr;
-    }
-    impl->filter.setIncludeFlags(nav::kWalkableFlag);
-    impl->filter.setExcludeFlags(0);
-    impl->labelIslands();
-    return std::make_unique<NavMesh>(std::move(impl));
+    return NavMesh::Impl::complete(std::move(impl));
 }
 
 } // namespace turf

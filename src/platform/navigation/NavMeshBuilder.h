@@ -14,8 +14,10 @@ namespace turf {
 
 class NavMeshBuilder {
 public:
+    static constexpr int kDefaultTileCells = 128;
+
     // `tileCells`: the side of one tile in cells of settings.cellSize.
-    explicit NavMeshBuilder(NavigationSettings settings, int tileCells = 128);
+    explicit NavMeshBuilder(NavigationSettings settings, int tileCells = kDefaultTileCells);
 
     // Either winding counts: a triangle is walkable on its upper side when it leans at
     // most agentMaxSlope from horizontal. Triangles with an index out of range are

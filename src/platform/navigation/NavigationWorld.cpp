@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include <DetourCommon.h>
@@ -14,6 +15,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
+#include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/StaticGeometry.h"
 #include "platform/navigation/detail/NavMeshImpl.h"
 #include "platform/scene/GameObject.h"
@@ -46,6 +48,10 @@ Vec3 up(float v) {
 
 float yawOf(const Vec3& v) {
     return std::atan2(v.x, v.z) * math::kRad2Deg;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace
@@ -89,14 +95,38 @@ void NavigationWorld::build() {
     std::vector<Vec3> vertices;
     std::vector<int> triangles;
     collectStaticGeometry(*scene_, vertices, triangles);
+    const std::optional<std::filesystem::path> file = NavMeshCache::fileFor(scene_->source());
+    if (!file) {
+        build(vertices, triangles);
+        return;
+    }
+    const NavMeshCache cache(*file, NavMeshCache::keyOf(vertices, triangles, settings_));
+    const auto start = std::chrono::steady_clock::now();
+    if (std::unique_ptr<NavMesh> kept = cache.read(settings_)) {
+        lastBuildMs_ = millisecondsSince(start);
+        log::info("navigation: the mesh of " + scene_->name() + " read from " + file->string() + " in " +
+                  std::to_string(static_cast<int>(std::lround(lastBuildMs_))) + " ms");
+        installMesh(std::move(kept));
+        return;
+    }
     build(vertices, triangles);
+    if (!mesh_) {
+        return;
+    }
+    log::info("navigation: built the mesh of " + scene_->name() + " in " +
+              std::to_string(static_cast<int>(std::lround(lastBuildMs_))) + " ms (" +
+              std::to_string(mesh_->tileCount()) + " tiles)");
+    std::string error;
+    if (!cache.write(*mesh_, error)) {
+        log::warning("navigation: cannot keep the mesh in " + file->string() + " (" + error +
+                     "); it is built at every load");
+    }
 }
 
 void NavigationWorld::build(const std::vector<Vec3>& vertices, const std::vector<int>& triangles) {
     const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<NavMesh> mesh = NavMeshBuilder(settings_).build(vertices, triangles);
-    lastBuildMs_ =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    lastBuildMs_ = millisecondsSince(start);
     installMesh(std::move(mesh));
 }
 

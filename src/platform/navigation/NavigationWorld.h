@@ -38,12 +38,15 @@ public:
     const NavigationSettings& settings() const { return settings_; }
 
     // Builds the mesh from the scene's static colliders, replacing any earlier mesh.
-    // Agents are placed on the new mesh and keep their destinations.
+    // Agents are placed on the new mesh and keep their destinations. A scene loaded from
+    // a file keeps its mesh beside it (NavMeshCache) and reads it from there while its
+    // geometry and settings stay the same; the log says which happened. A cache that
+    // cannot be written only costs the build at the next load.
     void build();
     // The same from a triangle soup (tools and tests).
     void build(const std::vector<Vec3>& vertices, const std::vector<int>& triangles);
     const NavMesh* mesh() const { return mesh_.get(); }
-    // Wall-clock time the last build took, in milliseconds.
+    // Wall-clock time the last build (or read from the cache) took, in milliseconds.
     double lastBuildMilliseconds() const { return lastBuildMs_; }
 
     // The mesh point nearest `point` within `maxDistance`; nothing without a mesh.

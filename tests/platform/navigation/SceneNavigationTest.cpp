@@ -1,12 +1,16 @@
 #include <cstdio>
+#include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
+#include "platform/base/Log.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsModule.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace turf {
@@ -68,6 +72,70 @@ TEST_F(SceneNavigation, TriggersAndMovingBodiesAreNotObstacles) {
     ASSERT_NE(nav->mesh(), nullptr);
     EXPECT_NEAR(nav->findPath({5, 0, -10}, {15, 0, -10}).length(), 10.0f, 0.1f);
     EXPECT_NEAR(nav->findPath({-15, 0, -10}, {-5, 0, -10}).length(), 10.0f, 0.1f);
+}
+
+TEST_F(SceneNavigation, AMeshKeptBesideItsSceneIsReadWhileTheSceneStaysTheSame) {
+    test::TempDir dir;
+    const std::filesystem::path file = dir.path() / "Town.json";
+    const std::filesystem::path kept = dir.path() / "Town.navmesh";
+    nlohmann::json doc = town();
+    std::vector<std::string> lines;
+    log::setSink([&](log::Level, std::string_view line) {
+        for (const char* what : {"built the mesh", "read from", "cannot keep"}) {
+            if (line.starts_with("navigation: ") && line.find(what) != std::string_view::npos) {
+                lines.emplace_back(what);
+            }
+        }
+    });
+    log::setMuted(true);
+    // Loads the scene from its file; says how the mesh came about and what its route is.
+    const auto load = [&] {
+        lines.clear();
+        std::ofstream(file) << doc.dump();
+        world.load(doc, file.string());
+        return NavigationWorld::of(*world.scene).findPath({0, 0, -5}, {0, 0, 5}).length();
+    };
+    float route = load();
+    EXPECT_EQ(lines, std::vector<std::string>{"built the mesh"});
+    const struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"the same scene again", [] {}, {"read from"}},
+        {"a setting changed",
+         [&] { doc["settings"]["navigation"]["agentRadius"] = 0.4; },
+         {"built the mesh"}},
+        {"the setting kept", [] {}, {"read from"}},
+        {"a wall moved", [&] { doc["objects"][1]["position"][0] = 1; }, {"built the mesh"}},
+        {"a damaged file",
+         [&] {
+             std::fstream f(kept, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(200);
+             f.put('\x5a');
+         },
+         {"built the mesh"}},
+        {"a file cut short", [&] { std::filesystem::resize_file(kept, 100); }, {"built the mesh"}},
+        {"a place that cannot be written",
+         [&] {
+             std::filesystem::remove(kept);
+             std::filesystem::create_directories(kept / "in the way");
+         },
+         {"built the mesh", "cannot keep"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const float again = load();
+        EXPECT_EQ(lines, c.said);
+        EXPECT_GT(again, 20.0f) << "around the wall";
+        if (c.said.front() == "read from") {
+            EXPECT_EQ(again, route) << "the mesh read is the mesh built";
+        }
+        route = again;
+    }
+    log::setSink({});
+    log::setMuted(false);
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "platform/store/MemoryStore.h"
+#include "support/TempDir.h"
 
 namespace turf {
 namespace {

@@ -12,11 +12,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "TempDir.h"
 #include "platform/base/Log.h"
 #include "platform/base/StartupError.h"
 #include "platform/store/SaveLock.h"
 #include "platform/store/SqliteStore.h"
+#include "support/TempDir.h"
 
 namespace turf {
 namespace {

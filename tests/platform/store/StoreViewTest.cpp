@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "platform/store/SqliteStore.h"
+#include "support/TempDir.h"
 
 namespace turf {
 namespace {

@@ -49,6 +49,10 @@ struct NavMesh::Impl {
     // piece cannot be reached, and the nearest point of the agent's own piece stands in.
     std::unordered_map<dtPolyRef, int> islands;
 
+    // Once the tiles are in and the bounds set: counts tiles and polygons, sets up the
+    // path search and the islands. Null for a mesh without polygons.
+    static std::unique_ptr<NavMesh> complete(std::unique_ptr<Impl> impl);
+
     void labelIslands();
     int islandOf(dtPolyRef ref) const;
 
