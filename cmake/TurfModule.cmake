@@ -5,7 +5,12 @@ target_compile_options(turf_warnings INTERFACE -Wall -Wextra -Wpedantic)
 if(TURF_WERROR)
     target_compile_options(turf_warnings INTERFACE -Werror)
 endif()
-if(TURF_SANITIZE)
+if(TURF_FUZZ)
+    # Coverage for libFuzzer in every library; the fuzz programs link the fuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+elseif(TURF_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
