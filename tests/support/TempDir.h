@@ -1,29 +1,35 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
+#include <stdlib.h>
 #include <string>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 namespace turf::test {
 
 // An empty directory of its own for the running test, removed afterwards. Named after
-// the test and the process so that tests running in parallel never share one.
+// the test, with a part that mkdtemp makes unique, so tests running in parallel and a
+// rerun after a crash that left one behind never share a file.
 class TempDir {
 public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("turf-") + info->test_suite_name() + "-" + info->name() + "-" +
-                           std::to_string(::getpid());
+        std::string name = "turf-";
+        if (info != nullptr) {
+            name += std::string(info->test_suite_name()) + "-" + info->name() + "-";
+        }
         for (char& c : name) {
             if (c == '/') {
                 c = '_';
             }
         }
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / (name + "XXXXXX")).string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary directory " + pattern);
+        }
+        path_ = pattern;
     }
     ~TempDir() {
         std::error_code ignored;
@@ -33,6 +39,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
 
 private:
     std::filesystem::path path_;

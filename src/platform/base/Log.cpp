@@ -39,5 +39,8 @@ void setSink(Sink s) {
 void setMuted(bool m) {
     muted() = m;
 }
+bool isMuted() {
+    return muted();
+}
 
 } // namespace turf::log

@@ -18,5 +18,6 @@ using Sink = std::function<void(Level, std::string_view)>;
 // Replaces the extra sink (empty to remove it); standard error is always written unless muted.
 void setSink(Sink sink);
 void setMuted(bool muted);
+bool isMuted();
 
 } // namespace turf::log

@@ -5,6 +5,7 @@
 
 #include "platform/di/Registration.h"
 #include "platform/engine/Engine.h"
+#include "support/TempDir.h"
 
 namespace turf::test {
 namespace {
@@ -13,13 +14,9 @@ namespace {
 class EngineScenes : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("turf_engine_scenes_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(root_ / "assets" / "scenes");
-        std::ofstream(root_ / "assets" / "scenes" / "Second.json") << R"({"objects": []})";
+        std::filesystem::create_directories(root_.path() / "assets" / "scenes");
+        std::ofstream(root_.path() / "assets" / "scenes" / "Second.json") << R"({"objects": []})";
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
 
     // Runs one headless frame of the scene "Second" and returns its build index.
     int buildIndexOfSecond(const Engine::ModuleRegistration& registerGame) {
@@ -27,15 +24,15 @@ protected:
         options.headless = true;
         options.frames = 1;
         options.scene = "Second";
-        options.dataDir = (root_ / "save").string();
-        options.assetRoot = (root_ / "assets").string();
+        options.dataDir = (root_.path() / "save").string();
+        options.assetRoot = (root_.path() / "assets").string();
         Engine engine(options, registerGame);
         EXPECT_EQ(engine.run(), 0);
         EXPECT_EQ(engine.activeSceneName(), "Second");
         return engine.activeSceneBuildIndex();
     }
 
-    std::filesystem::path root_;
+    TempDir root_;
 };
 
 TEST_F(EngineScenes, BuildIndexesAreTheScenesTheGameDeclares) {

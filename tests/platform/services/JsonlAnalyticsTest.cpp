@@ -4,31 +4,20 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "support/TempDir.h"
 
 namespace turf {
 namespace {
 
 class JsonlAnalyticsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("turf-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-
     std::vector<std::string> lines() const {
-        std::ifstream in(dir / "analytics.jsonl");
+        std::ifstream in(dir.path() / "analytics.jsonl");
         std::vector<std::string> out;
         for (std::string line; std::getline(in, line);) {
             out.push_back(line);
@@ -36,11 +25,11 @@ protected:
         return out;
     }
 
-    std::filesystem::path dir;
+    test::TempDir dir;
 };
 
 TEST_F(JsonlAnalyticsTest, EachReportIsOneLineWrittenAtOnce) {
-    JsonlAnalytics analytics(dir);
+    JsonlAnalytics analytics(dir.path());
     AnalyticsService::Parameters parameters{{"whatCount", "3"}, {"How", "Reward"}};
     analytics.report("Death", parameters);
     // The caller empties its map right after the call, as the event manager does.
@@ -58,10 +47,10 @@ TEST_F(JsonlAnalyticsTest, EachReportIsOneLineWrittenAtOnce) {
 
 TEST_F(JsonlAnalyticsTest, TextIsEscapedAndAnotherRunAppends) {
     {
-        JsonlAnalytics analytics(dir);
+        JsonlAnalytics analytics(dir.path());
         analytics.report("OpenLink", {{"WhatLink", "AnotherGameInWall, \"Quoted\"\n"}});
     }
-    JsonlAnalytics again(dir);
+    JsonlAnalytics again(dir.path());
     again.report("Minute", {{"whatMinute", "2"}});
 
     const auto written = lines();
@@ -71,7 +60,7 @@ TEST_F(JsonlAnalyticsTest, TextIsEscapedAndAnotherRunAppends) {
 }
 
 TEST_F(JsonlAnalyticsTest, OpeningFailureNamesTheFile) {
-    const auto missing = dir / "missing";
+    const auto missing = dir.path() / "missing";
     try {
         JsonlAnalytics analytics(missing);
         ADD_FAILURE() << "opened a file in " << missing;

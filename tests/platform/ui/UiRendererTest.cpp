@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "support/TempDir.h"
 
 namespace turf {
 namespace {
@@ -102,7 +103,8 @@ TEST_F(UiRendering, ImagesFillsSpritesAndTintsLandWhereTheLayoutPutsThem) {
             p[2] = y < 2 ? 0 : 255;
         }
     }
-    const std::string path = ::testing::TempDir() + "/ui-renderer-sprite.png";
+    const test::TempDir dir;
+    const std::string path = dir.file("ui-renderer-sprite.png");
     png_image out;
     std::memset(&out, 0, sizeof out);
     out.version = PNG_IMAGE_VERSION;

@@ -17,6 +17,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/Window.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace turf {
@@ -46,13 +47,13 @@ protected:
 
     PngImage screenshot(Scene& scene) {
         renderer.drawFrame(scene);
-        const auto path = std::filesystem::temp_directory_path() / "turf-window-test.png";
+        const test::TempDir dir;
+        const auto path = dir.path() / "screenshot.png";
         EXPECT_TRUE(window.saveScreenshot(path.string()));
         window.present();
         PngImage image;
         std::string error;
         EXPECT_TRUE(readPng(path.string(), image, &error)) << error;
-        std::filesystem::remove(path);
         return image;
     }
 

@@ -9,6 +9,7 @@
 #include "platform/window/InputTranslator.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/Window.h"
+#include "support/TempDir.h"
 
 namespace turf {
 namespace {
@@ -46,14 +47,14 @@ TEST(WindowUrl, OnlyWebAddressesAreOpened) {
 }
 
 TEST(PngFile, BottomUpRowsAreWrittenTopDown) {
-    const auto path = std::filesystem::temp_directory_path() / "turf-png-roundtrip.png";
+    const test::TempDir dir;
+    const auto path = dir.path() / "roundtrip.png";
     // Two rows as OpenGL reads them: the bottom row (red, green) first, then the top (blue, white).
     const std::vector<std::uint8_t> pixels = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
     std::string error;
     ASSERT_TRUE(writePng(path.string(), 2, 2, 3, pixels.data(), true, &error)) << error;
     PngImage image;
     ASSERT_TRUE(readPng(path.string(), image, &error)) << error;
-    std::filesystem::remove(path);
     ASSERT_EQ(image.width, 2);
     ASSERT_EQ(image.height, 2);
     const std::vector<std::uint8_t> topDownRgba = {0,   0, 255, 255, 255, 255, 255, 255,
