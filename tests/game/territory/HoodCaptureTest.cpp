@@ -1,22 +1,51 @@
 #include <gtest/gtest.h>
 
 #include "HoodFixture.h"
+#include "support/ScopedListener.h"
 
 namespace turf::test {
 namespace {
+
+// Frames of a power-of-two length add up exactly, so the frame on which the timer runs
+// out is known: the entry frame counts, and the capture ends on the frame whose sum
+// reaches the duration, not one frame later.
+TEST_F(HoodTest, TheTimerRunsOutOnTheFrameWhoseTimesAddUpToTheDuration) {
+    const struct {
+        float duration, dt;
+        int finishingFrame;
+    } cases[] = {{1.0f, 0.25f, 4}, {2.0f, 0.25f, 8}, {0.75f, 0.125f, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("duration " + std::to_string(c.duration) + " in frames of " + std::to_string(c.dt));
+        game.world.store.deleteAll(); // the last case captured it
+        start({{"Docks", 1, 10, c.duration}});
+        HoodBehaviour& docks = hood("Docks");
+        walkInto(0);
+        int frame = 0;
+        while (!docks.IsCatch() && frame < 100) {
+            game.frame(c.dt);
+            ++frame;
+            if (!docks.IsCatch()) {
+                EXPECT_EQ(docks.HoodCatchDurationCounter(), c.dt * static_cast<float>(frame));
+            }
+        }
+        EXPECT_EQ(frame, c.finishingFrame);
+        EXPECT_EQ(docks.HoodCatchDurationCounter(), c.duration);
+    }
+}
 
 TEST_F(HoodTest, TheTimerFinishesTheCaptureAtExactlyItsDurationAndStopsTheEnemiesSilently) {
     start({{"Docks", 2, 10, 1.0f}});
     int deaths = 0;
     walkInto(0);
-    game.frame();
+    game.frame(0.25f);
     HoodBehaviour& docks = hood("Docks");
     ASSERT_TRUE(docks.IsCatching());
     ASSERT_EQ(docks.Enemies().size(), 2u);
     for (const auto& e : docks.Enemies()) {
         e->OnDeath().add([&] { ++deaths; });
     }
-    ASSERT_TRUE(game.runUntil([&] { return docks.IsCatch(); }, 3.0f));
+    game.frames(3, 0.25f);
+    ASSERT_TRUE(docks.IsCatch());
 
     EXPECT_EQ(docks.HoodCatchDurationCounter(), docks.HoodCatchDuration());
     EXPECT_FALSE(docks.IsCatching());
@@ -51,12 +80,12 @@ TEST_F(HoodTest, EachDeathSpawnsTheNextAndADeathWithThePoolEmptyFinishes) {
 TEST_F(HoodTest, LeavingKeepsTheProgressAndReenteringSpawnsMoreFromWhatIsLeft) {
     start({{"Docks", 2, 5, 600}});
     int starts = 0, cancels = 0;
-    auto s = HoodBehaviour::OnHoodCatchStarted.add([&](HoodBehaviour*) { ++starts; });
-    auto c = HoodBehaviour::OnHoodCatchCanceled.add([&] { ++cancels; });
+    ScopedListener s(HoodBehaviour::OnHoodCatchStarted, [&](HoodBehaviour*) { ++starts; });
+    ScopedListener c(HoodBehaviour::OnHoodCatchCanceled, [&] { ++cancels; });
     HoodBehaviour& docks = hood("Docks");
 
     walkInto(0);
-    game.frames(50);  // a second inside
+    game.frames(50); // a second inside
     walkOut();
     game.frame();
     const float progress = docks.HoodCatchDurationCounter();
@@ -72,8 +101,6 @@ TEST_F(HoodTest, LeavingKeepsTheProgressAndReenteringSpawnsMoreFromWhatIsLeft) {
     EXPECT_EQ(docks.Enemies().size(), 4u);
     EXPECT_FALSE(docks.Enemies()[0]->IsDead()) << "the first attempt's enemies are still about";
     EXPECT_EQ(docks.enemiesCount, 1);
-    HoodBehaviour::OnHoodCatchStarted.remove(s);
-    HoodBehaviour::OnHoodCatchCanceled.remove(c);
 }
 
 TEST_F(HoodTest, ReenteringAHoodWithAnEmptyPoolFinishesOnce) {
@@ -115,7 +142,7 @@ TEST_F(HoodTest, AnotherColliderLeavingSwitchesTheHoodOffUntilThePlayerComesBack
     HoodBehaviour& docks = hood("Docks");
     walkInto(0);
     game.frames(10);
-    game.object("Crate").transform().setPosition({0, 1, -40});  // the crate leaves the zone
+    game.object("Crate").transform().setPosition({0, 1, -40}); // the crate leaves the zone
     game.frames(2);
     const float held = docks.HoodCatchDurationCounter();
     game.frames(50);
@@ -129,12 +156,14 @@ TEST_F(HoodTest, AnotherColliderLeavingSwitchesTheHoodOffUntilThePlayerComesBack
 }
 
 TEST_F(HoodTest, AStoredHoodIsRestoredBeforeTheFirstFrameThroughTheSameFinish) {
-    game.world.store.setInt("CatchedHoodMarket", 7);  // any value counts
+    game.world.store.setInt("CatchedHoodMarket", 7); // any value counts
     game.world.store.setInt("CathchedHoodCounter", 4);
     std::vector<std::string> announced;
-    auto id = HoodBehaviour::OnHoodCatched.add([&](HoodBehaviour* h) { announced.push_back(h->gameObject().name()); });
-    start({{"Docks"}, {"Market"}});
-    HoodBehaviour::OnHoodCatched.remove(id);
+    {
+        ScopedListener heard(HoodBehaviour::OnHoodCatched,
+                             [&](HoodBehaviour* h) { announced.push_back(h->gameObject().name()); });
+        start({{"Docks"}, {"Market"}});
+    }
 
     EXPECT_EQ(announced, (std::vector<std::string>{"Market"}));
     EXPECT_TRUE(hood("Market").IsCatch());
