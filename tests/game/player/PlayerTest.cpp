@@ -19,6 +19,7 @@
 #include "platform/base/Log.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
@@ -161,13 +162,29 @@ TEST_F(PlayerTest, TheHitLandsOnEveryHealthInTheBoxOncePerColliderAndABonusRepla
     EXPECT_EQ(lost(a), 15 + 18) << "the bonus replaces, it does not add up";
 }
 
-TEST_F(PlayerTest, HealingStopsAtTheStartValueAndStillReports) {
-    std::vector<std::pair<int, int>> changes;
-    health().OnHealthChanged.add([&](int start, int now) { changes.emplace_back(start, now); });
-    health().TakeDamage(5);
-    EnemyBehaviour::OnEnemyDeath.raise();
-    EXPECT_EQ(health().CurrentHealth(), 100);
-    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{100, 95}, {100, 100}}));
+TEST_F(PlayerTest, EachEnemyDeathHealsByTheHealValueUpToTheStartHealthAndPlaysTheEffect) {
+    // The city's player starts with 100 and heals 10 per enemy death.
+    const struct {
+        int damage; // 0: an enemy dies instead
+        int health;
+    } steps[] = {{35, 65}, {0, 75}, {0, 85}, {5, 80}, {0, 90}, {0, 100}, {4, 96}, {0, 100}, {0, 100}};
+    std::vector<std::pair<int, int>> reported;
+    health().OnHealthChanged.add([&](int start, int now) { reported.emplace_back(start, now); });
+    auto& effect = game.component<ParticleSystem>("HealEffect");
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        effect.stop(true);
+        reported.clear();
+        if (steps[i].damage > 0) {
+            health().TakeDamage(steps[i].damage);
+            EXPECT_FALSE(effect.isPlaying()) << "a hit is no heal";
+        } else {
+            EnemyBehaviour::OnEnemyDeath.raise();
+            EXPECT_TRUE(effect.isPlaying()) << "every death plays the heal, even at full health";
+        }
+        EXPECT_EQ(health().CurrentHealth(), steps[i].health);
+        EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{100, steps[i].health}}));
+    }
 }
 
 TEST_F(PlayerTest, DeathComesOnceInItsOrderAndSwitchesThePlayerOff) {
