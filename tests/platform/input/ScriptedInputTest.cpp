@@ -1,6 +1,5 @@
 #include "platform/input/ScriptedInput.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputError.h"
 #include "platform/scene/Screen.h"
+#include "support/TempDir.h"
 
 namespace turf {
 namespace {
@@ -95,7 +95,8 @@ TEST(ScriptedInputFile, ABadLineIsAnErrorNamingTheFileAndLine) {
 TEST(ScriptedInputFile, LoadingAMissingOrBrokenFileFailsBeforeAnythingRuns) {
     EXPECT_THROW(ScriptedInput::loadFile("/nonexistent/input.jsonl"), ScriptedInputError);
 
-    const std::string path = ::testing::TempDir() + "/broken-input.jsonl";
+    test::TempDir dir;
+    const std::string path = dir.file("broken-input.jsonl");
     std::ofstream(path) << R"({"t": 0.5, "kind": "key-down", "key": "Space"})"
                         << "\n"
                         << "oops\n";
@@ -105,7 +106,6 @@ TEST(ScriptedInputFile, LoadingAMissingOrBrokenFileFailsBeforeAnythingRuns) {
     } catch (const ScriptedInputError& e) {
         EXPECT_EQ(std::string(e.what()).rfind(path + ":2: ", 0), 0u) << e.what();
     }
-    std::remove(path.c_str());
 }
 
 TEST(ScriptedInputTiming, EventsComeDueOnSummedFrameTimes) {
@@ -127,6 +127,89 @@ TEST(ScriptedInputTiming, EventsComeDueOnSummedFrameTimes) {
     EXPECT_TRUE(input.keyDown("W"));
     input.beginFrame();
     EXPECT_TRUE(input.keyUp("W"));
+}
+
+TEST(ScriptedInputFile, EachLineBecomesTheEventItDescribes) {
+    using K = InputEvent::Kind;
+    const struct {
+        const char* line;
+        InputEvent event;
+    } cases[] = {
+        {R"({"t": 1.5, "kind": "pointer-down", "id": 2, "x": 640, "y": 360})",
+         {K::PointerDown, 1.5, 2, 640, 360, ""}},
+        // Times keep double precision: the autopilot writes long runs.
+        {R"({"t": 0.1, "kind": "pointer-move", "id": 2, "x": 700.5, "y": 12.25})",
+         {K::PointerMove, 0.1, 2, 700.5f, 12.25f, ""}},
+        {R"({"t": 2.7, "kind": "pointer-up", "id": -1, "x": 3, "y": 4})", {K::PointerUp, 2.7, -1, 3, 4, ""}},
+        {R"({"t": 123456.789, "kind": "pointer-down", "x": 9, "y": 1})",
+         {K::PointerDown, 123456.789, 0, 9, 1, ""}},
+        {R"({"t": 0, "kind": "key-down", "key": "Left Shift"})", {K::KeyDown, 0, 0, 0, 0, "Left Shift"}},
+        {R"({"t": 1.1, "kind": "key-up", "key": "W"})", {K::KeyUp, 1.1, 0, 0, 0, "W"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const InputEvent e = ScriptedInput::parseLine(c.line, "one.jsonl", 1);
+        EXPECT_EQ(e.kind, c.event.kind);
+        EXPECT_EQ(e.time, c.event.time);
+        EXPECT_EQ(e.pointerId, c.event.pointerId);
+        EXPECT_EQ(e.x, c.event.x);
+        EXPECT_EQ(e.y, c.event.y);
+        EXPECT_EQ(e.key, c.event.key);
+    }
+}
+
+// A finger, the mouse and a key pressed, moved and released by a file, as the game's
+// input then reports them (bottom-left pixels on a 1280x720 screen).
+TEST(ScriptedInputFile, AReplayedFilePressesMovesAndReleasesFingerMouseAndKey) {
+    std::istringstream file(R"({"t": 0.1, "kind": "pointer-down", "id": 3, "x": 100, "y": 700}
+{"t": 0.1, "kind": "pointer-down", "id": -1, "x": 50, "y": 60}
+{"t": 0.1, "kind": "key-down", "key": "Space"}
+{"t": 0.2, "kind": "pointer-move", "id": 3, "x": 130, "y": 650}
+{"t": 0.3, "kind": "pointer-up", "id": 3, "x": 140, "y": 640}
+{"t": 0.3, "kind": "pointer-up", "id": -1, "x": 55, "y": 65}
+{"t": 0.3, "kind": "key-up", "key": "Space"}
+)");
+    ScriptedInput script = ScriptedInput::parse(file, "replay.jsonl");
+    Screen screen;
+    screen.setSize(1280, 720);
+    Input input(screen);
+    const auto frameAt = [&](double t) {
+        script.pump(t, input);
+        input.beginFrame();
+    };
+
+    frameAt(0.1);
+    ASSERT_EQ(input.touchCount(), 1) << "the mouse is no finger";
+    EXPECT_EQ(input.touches()[0].fingerId, 3);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Began);
+    EXPECT_EQ(input.touches()[0].position, Vec2(100, 20));
+    EXPECT_TRUE(input.mouseButtonDown());
+    EXPECT_EQ(input.mousePosition(), Vec2(50, 660));
+    EXPECT_TRUE(input.keyDown("Space"));
+
+    frameAt(0.2);
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(input.touches()[0].position, Vec2(130, 70));
+    EXPECT_EQ(input.touches()[0].deltaPosition, Vec2(30, 50));
+    EXPECT_TRUE(input.mouseButton());
+    EXPECT_FALSE(input.mouseButtonDown());
+    EXPECT_TRUE(input.key("Space"));
+    EXPECT_FALSE(input.keyDown("Space"));
+
+    frameAt(0.3);
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(input.touches()[0].position, Vec2(140, 80));
+    EXPECT_TRUE(input.mouseButtonUp());
+    EXPECT_FALSE(input.mouseButton());
+    EXPECT_EQ(input.mousePosition(), Vec2(55, 655));
+    EXPECT_TRUE(input.keyUp("Space"));
+    EXPECT_FALSE(input.key("Space"));
+
+    frameAt(0.4);
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_TRUE(script.empty());
 }
 
 } // namespace
