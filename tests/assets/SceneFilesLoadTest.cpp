@@ -2,30 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/base/Log.h"
 #include "support/GameWorld.h"
+#include "support/LogCapture.h"
 
 namespace turf::test {
 namespace {
 
-// Every shipped scene loads and runs a few frames: a broken reference or field in any
-// of them is caught here rather than by a player.
-TEST(SceneFiles, EveryShippedSceneLoadsAndRuns) {
-    log::setMuted(true);
+// Every shipped scene loads and runs a few frames without a warning or an error: a broken
+// reference or field, or a scene that loads but warns (a hood without spawn points), is
+// caught here rather than by a player.
+TEST(SceneFiles, EveryShippedSceneLoadsAndRunsWithoutAWarning) {
     int scenes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(TURF_TEST_ASSETS) + "/scenes")) {
         if (entry.path().extension() != ".json") {
             continue;
         }
         SCOPED_TRACE(entry.path().string());
+        LogCapture log;
         GameWorld game;
         EXPECT_NO_THROW({
             game.loadFile(entry.path().string());
             game.frames(10);
         });
+        EXPECT_EQ(log.complaints(), std::vector<std::string>{});
         ++scenes;
     }
-    log::setMuted(false);
     EXPECT_GE(scenes, 2);
 }
 
