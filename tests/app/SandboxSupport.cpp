@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <vector>
@@ -42,17 +41,6 @@ std::string shellQuoted(const std::string& argument) {
 
 bool onPath(const std::string& program) {
     return runCommand("command -v " + shellQuoted(program) + " >/dev/null").exitCode == 0;
-}
-
-TempDir::TempDir() {
-    std::random_device device;
-    path_ = std::filesystem::temp_directory_path() / ("turf-app-test-" + std::to_string(device()));
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 Rgba parseHexColor(const std::string& text) {

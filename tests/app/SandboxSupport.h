@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TempDir.h"
+
 namespace turf::apptest {
 
 // Set by main from the command line: <turf executable> <asset folder>.
@@ -30,18 +32,7 @@ std::string shellQuoted(const std::string& argument);
 bool onPath(const std::string& program);
 
 // A fresh folder removed with everything in it when the test ends.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using TempDir = test::TempDir;
 
 // Pixels with the origin at the top left, as PNG rows and scripted input use them.
 struct PixelRect {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SandboxSupport.h"
+#include "support/SkippedExit.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -12,5 +13,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     turf::apptest::paths() = {argv[1], argv[2]};
-    return RUN_ALL_TESTS();
+    return turf::test::runAllTestsOrSkip();
 }

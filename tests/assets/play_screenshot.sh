@@ -7,7 +7,7 @@ turf="$1"
 probe="$2"
 if ! command -v xvfb-run >/dev/null; then
     echo "skipped: xvfb-run is not installed (scripts/test.sh installs it)"
-    exit 0
+    exit 77
 fi
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
