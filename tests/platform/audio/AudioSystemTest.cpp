@@ -11,6 +11,7 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 namespace turf {
@@ -218,28 +219,25 @@ TEST(AudioSystem, OnlyOneSystemOwnsOutputAtATime) {
 
 TEST(AudioSystem, AnUnwritableWavPathIsAnErrorNamingIt) {
     const std::string path = "/nonexistent-turf-dir/out.wav";
+    test::LogCapture log;
+    std::string named;
     try {
         AudioSystem audio(AudioOptions::wavOut(path));
-        if (audio.mode() == AudioMode::WavOut) {
-            ADD_FAILURE() << "no error";
-        }
+        // A build that cannot render offline runs silent instead, and its warning names the path.
+        EXPECT_EQ(audio.mode(), AudioMode::Silent) << "the unwritable path was taken";
+        const auto warnings = log.at(log::Level::Warning);
+        named = warnings.empty() ? "" : warnings[0];
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        named = e.what();
     }
+    EXPECT_NE(named.find(path), std::string::npos) << "'" << named << "'";
 }
 
 TEST(AudioSystem, AMissingDeviceFallsBackToSilentWithAWarning) {
-    std::vector<std::string> warnings;
-    log::setMuted(true);
-    log::setSink([&](log::Level level, std::string_view line) {
-        if (level == log::Level::Warning) {
-            warnings.emplace_back(line);
-        }
-    });
+    test::LogCapture log;
     AudioSystem audio(AudioOptions::device("turf-no-such-device"));
-    log::setSink({});
-    log::setMuted(false);
     EXPECT_EQ(audio.mode(), AudioMode::Silent);
+    const auto warnings = log.at(log::Level::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("turf-no-such-device"), std::string::npos) << warnings[0];
     audio.update(kFrame); // harmless
