@@ -1,5 +1,6 @@
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,9 @@ json cityWithWeapons() {
     return doc;
 }
 
+// A blow's damage with each weapon in hand: the city's 15 bare-handed and the template's bonus.
+const std::map<std::string, int> kDamageWith = {{"Bat", 25}, {"Pipe", 21}};
+
 class WeaponTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -168,8 +172,7 @@ TEST_F(WeaponTest, TheFirstWeaponGoesIntoTheHandAndLendsItsBonus) {
     WeaponBehaviour& bat = *inventory().Weapons()[0];
     EXPECT_TRUE(bat.gameObject().activeInHierarchy());
     EXPECT_EQ(bat.transform().parent(), &game.object("WeaponHolder").transform());
-    EXPECT_GT(bat.damageBonus, 0);
-    EXPECT_EQ(attack().TrueDamage(), attack().damage + bat.damageBonus);
+    EXPECT_EQ(attack().TrueDamage(), kDamageWith.at("Bat"));
     EXPECT_TRUE(inventory().IsEquipped());
     const Vec3 pos = bat.transform().localPosition();
     const Vec3 rot = bat.transform().localEulerAngles();
@@ -185,7 +188,7 @@ TEST_F(WeaponTest, ALaterWeaponJoinsTheListButLeavesTheHandAlone) {
     EXPECT_EQ(activity(), (std::vector<bool>{true, false}));
     EXPECT_EQ(inventory().CurrentIndex(), 0);
     EXPECT_EQ(inventory().Weapons()[1]->transform().parent(), &game.object("WeaponHolder").transform());
-    EXPECT_EQ(attack().TrueDamage(), attack().damage + inventory().Weapons()[0]->damageBonus);
+    EXPECT_EQ(attack().TrueDamage(), kDamageWith.at("Bat"));
 }
 
 TEST_F(WeaponTest, NextAndPreviousWrapAroundTheList) {
@@ -225,7 +228,8 @@ TEST_F(WeaponTest, NextAndPreviousWrapAroundTheList) {
             EXPECT_EQ(activity(), expected);
             WeaponBehaviour& held = *inventory().Weapons()[static_cast<std::size_t>(c.indices[i])];
             EXPECT_NEAR(glm::distance(held.transform().localPosition(), held.inHandPosition), 0.0f, 1e-4f);
-            EXPECT_EQ(attack().TrueDamage(), attack().damage + held.damageBonus);
+            EXPECT_EQ(attack().TrueDamage(),
+                      kDamageWith.at(c.carried[static_cast<std::size_t>(c.indices[i])]));
         }
     }
 }

@@ -50,7 +50,8 @@ TEST_F(Bodies, DragDividesVelocityByOnePlusDragTimesStepEachStep) {
     ball.setDrag(5);
     ball.setVelocity({3, 0, 0});
     step(10);
-    EXPECT_NEAR(ball.velocity().x, 3.0f / std::pow(1.1f, 10.0f), 1e-3f);
+    // Ten steps of 0.02 s: 3 m/s divided by 1.1 ten times.
+    EXPECT_NEAR(ball.velocity().x, 1.1566f, 1e-3f);
 }
 
 TEST_F(Bodies, BodyComesToRestOnAStaticFloor) {

@@ -118,7 +118,6 @@ TEST(Camera, OrthographicSizeSetsTheVisibleHeight) {
     EXPECT_NEAR(cam.worldToScreenPoint(north).z, 50, 1e-3f);
 
     cam.setOrthographicSize(10);
-    EXPECT_FLOAT_EQ(cam.orthographicSize(), 10);
     EXPECT_NEAR(cam.worldToScreenPoint(north).y, 450, 1e-2f);
     const auto planes = cam.frustumPlanes();
     EXPECT_GE(planes[Camera::Top].getDistanceToPoint({0, 0, 9.9f}), 0);

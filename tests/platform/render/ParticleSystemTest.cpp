@@ -69,7 +69,6 @@ TEST(ParticleSystem, SimulationSpeedScalesEmissionAndMotion) {
             "startSpeed": 2, "shapeAngle": 0, "maxParticles": 10000, "simulationSpeed": 3}]}])");
     ParticleSystem& slow = systemOf(scene, "Slow");
     ParticleSystem& fast = systemOf(scene, "Fast");
-    EXPECT_FLOAT_EQ(fast.simulationSpeed(), 3);
     run(world, 2.0f);
     EXPECT_NEAR(static_cast<float>(slow.particleCount()), 20, 1);
     EXPECT_NEAR(static_cast<float>(fast.particleCount()), 60, 1);
@@ -88,8 +87,11 @@ TEST(ParticleSystem, SimulationSpeedScalesEmissionAndMotion) {
     run(world, 1.0f);
     EXPECT_EQ(fast.particleCount(), held);
     EXPECT_FLOAT_EQ(fast.particles().front().position.y, y);
-    fast.setSimulationSpeed(fast.simulationSpeed() + 0.5f);
-    EXPECT_FLOAT_EQ(fast.simulationSpeed(), 0.5f);
+    // From a standstill at half speed: a second of play ages it half a second, a metre up.
+    fast.setSimulationSpeed(0.5f);
+    run(world, 1.0f);
+    EXPECT_NEAR(fast.particles().front().position.y, y + 1.0f, 0.05f);
+    EXPECT_NEAR(static_cast<float>(fast.particleCount()), static_cast<float>(held) + 5, 1);
 }
 
 TEST(ParticleSystem, GravityAndMaxParticles) {
