@@ -16,9 +16,6 @@ public:
     void onStart() override;
     void onUpdate() override;
 
-    float Timer() const { return _timer; }
-    int Mode() const { return _mode; }
-
 private:
     float _timer = 5;
     int _mode = 0;

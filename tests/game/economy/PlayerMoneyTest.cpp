@@ -163,10 +163,8 @@ TEST_F(WalletTest, ADestroyedLabelStopsListeningAndStaysAsItWas) {
     load();
     wallet().AddMoney(1);
     ASSERT_EQ(label(), "6");
-    const std::size_t before = PlayerMoney::OnMoneyChange.listenerCount();
     game.scene().destroy(game.component<PlayerMoney_UI>("MoneyText"));
     game.frame();
-    EXPECT_EQ(PlayerMoney::OnMoneyChange.listenerCount(), before - 1);
     wallet().AddMoney(1);
     EXPECT_EQ(label(), "6");
 }

@@ -155,10 +155,12 @@ TEST_F(AllyTest, DeadAlliesLeaveTheRegistryAndTheStoredCountNeverGoesBelowZero) 
             allies[static_cast<std::size_t>(i)]->GetHealth()->TakeDamage(1000); // a blow on the body
         }
         EXPECT_EQ(store().getInt("AlliasBuyed"), c.expected);
-        ASSERT_EQ(registry().allias.size(), static_cast<std::size_t>(c.allies - c.killed));
-        for (const Ref<AlliasMovement>& living : registry().allias) {
-            EXPECT_FALSE(living->GetHealth()->IsDead());
+        std::vector<AlliasMovement*> listed;
+        for (const Ref<AlliasMovement>& ally : registry().allias) {
+            listed.push_back(ally.get());
         }
+        EXPECT_EQ(listed, std::vector<AlliasMovement*>(allies.begin() + c.killed, allies.end()))
+            << "the registry lists the survivors, in the order they came";
         store().deleteAll();
     }
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,7 +9,6 @@
 #include "PresentationWorld.h"
 #include "game/economy/Shop_UI.h"
 #include "game/presentation/BackgroundMusic.h"
-#include "game/presentation/Rain.h"
 #include "game/territory/HoodBehaviour.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -78,59 +78,54 @@ protected:
                                            {{{"type", "ParticleSystem"}, {"simulationSpeed", 0.0}},
                                             {{"type", "Rain"}, {"_rain", "@Rain"}}}}}}));
     }
-    Rain& rain() { return game.component<Rain>("Rain"); }
     float speed() { return game.component<ParticleSystem>("Rain").simulationSpeed(); }
-    // Frames of `dt` (a power of two, so the sums are exact) for `seconds`.
-    void run(float seconds, float dt = 0.25f) { game.frames(static_cast<int>(seconds / dt + 0.5f), dt); }
 
     PresentationWorld game;
 };
 
-TEST_F(RainTest, RampsHoldsAndStopsInACycle) {
-    run(5);
-    EXPECT_EQ(speed(), 0.0f) << "the first 5 s are still";
-    EXPECT_EQ(rain().Timer(), 0.0f);
-
-    struct Level {
-        float target;
-        float rampSeconds;
-    };
-    const std::vector<Level> levels = {{3, 3}, {10, 7}, {30, 20}};
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        SCOPED_TRACE("level " + std::to_string(i));
-        run(levels[i].rampSeconds - 0.25f);
-        EXPECT_LT(speed(), levels[i].target) << "still climbing one unit per second";
-        EXPECT_EQ(rain().Mode(), static_cast<int>(i));
-        run(0.25f);
-        EXPECT_EQ(speed(), levels[i].target);
-        EXPECT_EQ(rain().Mode(), static_cast<int>(i)) << "reaching the target is seen a frame later";
-        run(0.25f);
-        EXPECT_EQ(rain().Mode(), static_cast<int>(i) + 1);
-        const float hold = rain().Timer();
-        EXPECT_GE(hold, 30.0f);
-        EXPECT_LT(hold, 60.0f);
-        EXPECT_EQ(hold, static_cast<float>(static_cast<int>(hold))) << "whole seconds";
-        run(hold);
-        EXPECT_EQ(speed(), levels[i].target) << "held for the whole time";
-        EXPECT_EQ(rain().Timer(), 0.0f);
+TEST_F(RainTest, ClimbsOnePerSecondToEachLevelHoldsItForWholeSecondsAndStopsForTen) {
+    // A whole cycle and the start of the next, at most 5 + 3 + 59 + 7 + 59 + 20 + 59 + 10 s.
+    const float dt = 0.25f;
+    std::vector<float> speeds;
+    for (int frame = 0; frame < 960; ++frame) {
+        game.frame(dt);
+        speeds.push_back(speed());
     }
-    run(0.25f);
-    EXPECT_EQ(speed(), 0.0f) << "the rain stops at once";
-    EXPECT_EQ(rain().Mode(), 0);
-    EXPECT_EQ(rain().Timer(), 10.0f);
-    run(10);
-    EXPECT_EQ(speed(), 0.0f);
-    run(0.25f);
-    EXPECT_EQ(speed(), 0.25f) << "and climbs again after 10 s";
+    std::size_t at = 0;
+    const auto framesAt = [&](float value) {
+        const std::size_t from = at;
+        while (at < speeds.size() && speeds[at] == value) {
+            ++at;
+        }
+        return at - from;
+    };
+
+    EXPECT_EQ(framesAt(0.0f), 20u) << "the first 5 s are still";
+    for (float level : {3.0f, 10.0f, 30.0f}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        for (float expected = speeds[at - 1] + dt; expected < level; expected += dt, ++at) {
+            ASSERT_EQ(speeds.at(at), expected) << "climbing one unit per second";
+        }
+        // The level shows from the frame that reaches it, one frame to see it reached,
+        // then for the hold, a whole number of seconds from 30 to 59.
+        const std::size_t shown = framesAt(level);
+        ASSERT_GE(shown, 2u);
+        const float hold = static_cast<float>(shown - 2) * dt;
+        EXPECT_EQ(hold, std::floor(hold)) << hold << " s";
+        EXPECT_GE(hold, 30.0f);
+        EXPECT_LE(hold, 59.0f);
+    }
+    // After the last hold the rain stops at once, stays still for 10 s and climbs again.
+    EXPECT_EQ(framesAt(0.0f), 41u);
+    ASSERT_LT(at, speeds.size());
+    EXPECT_EQ(speeds[at], dt);
 }
 
-TEST_F(RainTest, AFrameLongerThanTheRestOfTheHoldEndsItAndTheRampStartsNext) {
-    game.frames(16, 0.3f);
-    ASSERT_GT(rain().Timer(), 0.0f);
-    ASSERT_LT(rain().Timer(), 0.3f);
+TEST_F(RainTest, AFrameLongerThanTheRestOfTheHoldEndsItAndTheClimbStartsNext) {
+    game.frames(16, 0.3f); // 4.8 s: 0.2 s of the first hold are left
+    EXPECT_EQ(speed(), 0.0f);
     game.frame(0.3f);
-    EXPECT_LE(rain().Timer(), 0.0f);
-    EXPECT_EQ(speed(), 0.0f) << "the frame that ends the hold does not ramp";
+    EXPECT_EQ(speed(), 0.0f) << "the frame that ends the hold does not climb";
     game.frame(0.3f);
     EXPECT_FLOAT_EQ(speed(), 0.3f);
 }

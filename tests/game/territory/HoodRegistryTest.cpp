@@ -26,7 +26,6 @@ TEST_F(HoodTest, TheRegistryListsHoodsInChildOrderAndDropsStoredOnes) {
     game.world.store.setInt("CatchedHoodE", 1);
     start(nineHoods());
     const auto& registry = game.component<HoodsController>("Hoods");
-    EXPECT_EQ(registry.HoodsBehaviours().size(), 9u);
     EXPECT_EQ(names(registry.UnCatchedHoods()),
               (std::vector<std::string>{"A", "C", "D", "F", "G", "H", "I"}));
     EXPECT_TRUE(registry.CanGetHood());

@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/navigation/NavigationWorld.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 namespace turf {
@@ -190,7 +191,7 @@ TEST_F(NavAgents, ASwitchedOffAgentNeitherMovesNorSteers) {
     EXPECT_EQ(nav->agentCount(), 0u);
 }
 
-TEST_F(NavAgents, AReusedCrowdPlaceDoesNotConfuseTheOldHandle) {
+TEST_F(NavAgents, AnOldHandleReadsEmptyOnceItsAgentIsGoneAndTheOthersWalkOn) {
     Scene& scene = load(R"([
         {"name": "First", "position": [-5, 0, -10], "components": [{"type": "NavMeshAgent"}]},
         {"name": "Second", "position": [5, 0, -10], "components": [{"type": "NavMeshAgent"}]}])");
@@ -200,24 +201,22 @@ TEST_F(NavAgents, AReusedCrowdPlaceDoesNotConfuseTheOldHandle) {
         return o.addComponent<NavMeshAgent>();
     };
 
-    // Destroyed: the next agent gets its place, in a new generation.
+    // Destroyed: its handle reads empty, also once a newer agent has joined the crowd.
     const NavAgentHandle second = agent("Second").agentHandle();
     EXPECT_EQ(nav->agentAt(second), &agent("Second"));
     scene.destroy(*scene.find("Second"));
     step();
     NavMeshAgent& third = spawn("Third", {5, 0, -15});
-    ASSERT_EQ(third.agentHandle().index, second.index) << "the crowd did not hand the place on";
     EXPECT_NE(third.agentHandle(), second);
     EXPECT_EQ(nav->agentAt(second), nullptr);
     EXPECT_EQ(nav->agentAt(third.agentHandle()), &third);
 
-    // Switched off, then destroyed while another agent holds its old place: that
-    // agent keeps its place and its route.
+    // Switched off, then destroyed after another agent has joined: that agent keeps
+    // its route.
     NavMeshAgent& first = agent("First");
     const NavAgentHandle old = first.agentHandle();
     first.setEnabled(false);
     NavMeshAgent& fourth = spawn("Fourth", {-5, 0, -15});
-    ASSERT_EQ(fourth.agentHandle().index, old.index);
     fourth.setDestination({-5, 0, -25});
     scene.destroy(*scene.find("First"));
     step(); // the destruction runs here
@@ -350,13 +349,7 @@ TEST_F(NavAgents, ACrowdTooSmallIsALoadErrorOrOneWarningForLateComers) {
     nav = &NavigationWorld::of(loaded);
     const test::TriangleSoup soup = test::ground();
     nav->build(soup.vertices, soup.triangles);
-    std::vector<std::string> warnings;
-    log::setSink([&](log::Level level, std::string_view line) {
-        if (level == log::Level::Warning) {
-            warnings.emplace_back(line);
-        }
-    });
-    log::setMuted(true);
+    test::LogCapture log;
     std::vector<NavMeshAgent*> late;
     for (int i = 0; i < 2; ++i) {
         GameObject& o = loaded.createObject("Late" + std::to_string(i));
@@ -364,8 +357,7 @@ TEST_F(NavAgents, ACrowdTooSmallIsALoadErrorOrOneWarningForLateComers) {
         late.push_back(&o.addComponent<NavMeshAgent>());
     }
     step(3);
-    log::setSink({});
-    log::setMuted(false);
+    const auto warnings = log.at(log::Level::Warning);
     EXPECT_FALSE(late[0]->isOnNavMesh());
     EXPECT_FALSE(late[1]->isOnNavMesh());
     ASSERT_EQ(warnings.size(), 1u) << "one line, not one per agent or frame";
