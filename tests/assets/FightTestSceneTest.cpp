@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/combat/Health.h"
@@ -6,6 +7,7 @@
 #include "game/territory/HoodBehaviour.h"
 #include "platform/base/Log.h"
 #include "support/GameWorld.h"
+#include "support/ScopedListener.h"
 
 namespace turf::test {
 namespace {
@@ -18,8 +20,8 @@ TEST(FightTestScene, EnemiesWalkAroundTheFenceFightDieInTwoStagesAndThePoolEndsT
     auto& target = game.component<Health>("Target");
 
     std::vector<double> vanishStarts;
-    auto id =
-        EnemyBehaviour::OnEnemyDeath.add([&] { vanishStarts.push_back(game.world.runtime.time().time()); });
+    ScopedListener vanish(EnemyBehaviour::OnEnemyDeath,
+                          [&] { vanishStarts.push_back(game.world.runtime.time().time()); });
     std::vector<double> inactiveAt;
     std::vector<bool> wasActive;
     float widest = 0;
@@ -40,7 +42,6 @@ TEST(FightTestScene, EnemiesWalkAroundTheFenceFightDieInTwoStagesAndThePoolEndsT
             capturedAt = game.world.runtime.time().time();
         }
     }
-    EnemyBehaviour::OnEnemyDeath.remove(id);
     log::setMuted(false);
 
     EXPECT_GT(widest, 9.5f) << "the fence reaches x = ±10: the enemies must go round its ends";

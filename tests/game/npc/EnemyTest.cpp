@@ -13,6 +13,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "support/GameWorld.h"
+#include "support/ScopedListener.h"
 
 namespace turf::test {
 namespace {
@@ -126,7 +127,7 @@ TEST_F(EnemyTest, DeathComesInTwoStagesAndTheBodyIsGoneFiveSecondsAfterTheAnimat
     GameObject& enemy = spawn(game);
     game.frame();
     int vanishing = 0;
-    auto id = EnemyBehaviour::OnEnemyDeath.add([&] { ++vanishing; });
+    ScopedListener vanish(EnemyBehaviour::OnEnemyDeath, [&] { ++vanishing; });
     enemy.getComponent<Health>()->TakeDamage(1000);
     EXPECT_FALSE(enemy.getComponent<NavMeshAgent>()->enabled());
     EXPECT_FALSE(enemy.getComponent<FieldOfView>()->enabled());
@@ -140,7 +141,6 @@ TEST_F(EnemyTest, DeathComesInTwoStagesAndTheBodyIsGoneFiveSecondsAfterTheAnimat
     game.frames(15);
     EXPECT_FALSE(enemy.activeSelf());
     EXPECT_EQ(vanishing, 1);
-    EnemyBehaviour::OnEnemyDeath.remove(id);
 }
 
 TEST_F(EnemyTest, ASilentDeathStillReachesTheSecondStage) {
@@ -148,12 +148,11 @@ TEST_F(EnemyTest, ASilentDeathStillReachesTheSecondStage) {
     GameObject& enemy = spawn(game);
     game.frame();
     int vanishing = 0;
-    auto id = EnemyBehaviour::OnEnemyDeath.add([&] { ++vanishing; });
+    ScopedListener vanish(EnemyBehaviour::OnEnemyDeath, [&] { ++vanishing; });
     enemy.getComponent<Health>()->TriggerDeath();
     EXPECT_TRUE(enemy.getComponent<NavMeshAgent>()->enabled()) << "no component goes off without OnDeath";
     ASSERT_TRUE(game.runUntil([&] { return vanishing == 1; }, 3.0f));
     ASSERT_TRUE(game.runUntil([&] { return !enemy.activeSelf(); }, 6.0f));
-    EnemyBehaviour::OnEnemyDeath.remove(id);
 }
 
 TEST_F(EnemyTest, DeathWinsOverAnAttackInTheSameFrame) {

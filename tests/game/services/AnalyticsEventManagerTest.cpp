@@ -1,9 +1,11 @@
+#include "game/services/AnalyticsEventManager.h"
+
 #include <gtest/gtest.h>
 
-#include "game/services/AnalyticsEventManager.h"
 #include "game/services/ServicesModule.h"
 #include "game/services/TimeEvents.h"
 #include "platform/base/Log.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 namespace turf {
@@ -11,13 +13,11 @@ namespace {
 
 TEST(AnalyticsEvents, ACountedEventStartsAtOneAndEachReportCarriesOnlyItsOwnParameter) {
     test::TestWorld world;
-    std::vector<std::string> lines;
-    log::setSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    test::LogCapture log;
     AnalyticsEventManager::OnEvent("HoodIsCathched", "CathchedHoodCounter");
     AnalyticsEventManager::OnEvent("HoodIsCathched", "CathchedHoodCounter");
     AnalyticsEventManager::OnEvent("OpenLink", "WhatLink", "Discord");
     AnalyticsEventManager::OnEvent("AdInitSceneLoaded");
-    log::setSink({});
 
     const auto& r = world.analytics.reports();
     ASSERT_EQ(r.size(), 4u);
@@ -26,15 +26,17 @@ TEST(AnalyticsEvents, ACountedEventStartsAtOneAndEachReportCarriesOnlyItsOwnPara
     EXPECT_EQ(r[2].parameters, (AnalyticsService::Parameters{{"WhatLink", "Discord"}}));
     EXPECT_TRUE(r[3].parameters.empty());
     EXPECT_EQ(world.store.getInt("CathchedHoodCounter"), 2);
-    EXPECT_EQ(lines[0], "HoodIsCathched, whatCount, 1");
-    EXPECT_EQ(lines[3], "AdInitSceneLoaded");
+    EXPECT_EQ(log.at(log::Level::Info),
+              (std::vector<std::string>{"HoodIsCathched, whatCount, 1", "HoodIsCathched, whatCount, 2",
+                                        "OpenLink, WhatLink, Discord", "AdInitSceneLoaded"}));
 }
 
 TEST(AnalyticsEvents, MinuteEventsComeOnTheFirstFrameAfterSixtySecondsAndKeepCountingAcrossRuns) {
     log::setMuted(true);
     test::TestWorld world{{registerGameServices}};
-    world.store.setInt("WhatMinute", 1);  // one minute played in an earlier run
-    world.load(nlohmann::json::parse(R"({"objects": [{"name": "T", "components": [{"type": "TimeEvents"}]}]})"));
+    world.store.setInt("WhatMinute", 1); // one minute played in an earlier run
+    world.load(
+        nlohmann::json::parse(R"({"objects": [{"name": "T", "components": [{"type": "TimeEvents"}]}]})"));
     for (int i = 0; i < 240; ++i) {
         world.frame(0.25f);
     }

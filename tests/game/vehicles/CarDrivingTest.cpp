@@ -5,6 +5,7 @@
 #include "CarFixture.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Text.h"
+#include "support/LogCapture.h"
 
 namespace turf::test {
 namespace {
@@ -141,19 +142,19 @@ TEST_F(CarDriving, TheKeyboardDrivesWithTouchControlsOff) {
 }
 
 TEST_F(CarDriving, GoForwardIsLoggedOncePerPressAndMissingButtonsWarnWordForWord) {
-    std::vector<std::string> lines;
-    log::setSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    test::LogCapture log;
     getIn();
     hold("W", 1.0f);
     game.frames(5);
     hold("W", 0.5f);
+    std::vector<std::string> lines = log.at(log::Level::Info);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "GoForward"), 2);
 
     SetUp();
-    lines.clear();
+    log.clear();
     game.component<RavoltCarController>("Car")._playerUICarControls = nullptr;
     game.frame();
-    log::setSink({});
+    lines = log.at(log::Level::Warning);
     EXPECT_EQ(
         std::count(lines.begin(), lines.end(),
                    "Touch controls are not completely set up. You must drag and drop your scene buttons in "

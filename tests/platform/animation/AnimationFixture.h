@@ -2,18 +2,17 @@
 // A headless object "Model" with an Animator, a recorder of the entry points animation
 // events call, and a small rig (Hips > ArmL), stepped like the frame function does.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/animation/AnimationModule.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
-#include "platform/base/Log.h"
 #include "support/TestWorld.h"
 
 namespace turf::test {
@@ -114,24 +113,5 @@ inline float angleBetween(const Quat& a, const Quat& b) {
     const float d = std::min(1.0f, std::abs(glm::dot(glm::normalize(a), glm::normalize(b))));
     return 2.0f * std::acos(d) * math::kRad2Deg;
 }
-
-// Collects warnings while alive.
-struct WarningLog {
-    std::vector<std::string> lines;
-    WarningLog() {
-        log::setMuted(true);
-        log::setSink([this](log::Level level, std::string_view line) {
-            if (level == log::Level::Warning) {
-                lines.emplace_back(line);
-            }
-        });
-    }
-    ~WarningLog() {
-        log::setSink({});
-        log::setMuted(false);
-    }
-    WarningLog(const WarningLog&) = delete;
-    WarningLog& operator=(const WarningLog&) = delete;
-};
 
 } // namespace turf::test

@@ -2,6 +2,7 @@
 
 #include "AnimationFixture.h"
 #include "platform/animation/StateBehaviourRegistry.h"
+#include "support/LogCapture.h"
 
 namespace turf {
 namespace {
@@ -78,12 +79,13 @@ TEST(AnimatorEvents, StateBeingLeftFiresOnlyWhatItPassesBeforeTheCrossFadeEnds) 
 }
 
 TEST(AnimatorEvents, EventWithoutReceiverWarnsOnce) {
-    test::WarningLog warnings;
+    test::LogCapture log;
     AnimatedModel m(json::parse(R"({"layers": [{"name": "Base Layer", "states": [
         {"name": "Idle", "length": 1, "loop": true, "events": [{"time": 0.5, "call": "Nobody"}]}]}]})"));
     m.frames(3, 1.0f);
-    ASSERT_EQ(warnings.lines.size(), 1u);
-    EXPECT_NE(warnings.lines[0].find("Nobody"), std::string::npos);
+    const auto warnings = log.at(log::Level::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Nobody"), std::string::npos);
 }
 
 // --- Transitions -------------------------------------------------------------
@@ -171,7 +173,7 @@ TEST(AnimatorTransitions, CrossFadeWithZeroSwitchesAtOnceOtherwiseBlendsForAFrac
 }
 
 TEST(AnimatorTransitions, UnknownStateOrLayerWarnsAndChangesNothing) {
-    test::WarningLog warnings;
+    test::LogCapture log;
     AnimatedModel m(json::parse(R"({"layers": [{"name": "Base Layer", "states": [
         {"name": "A", "length": 1, "loop": true}, {"name": "B", "length": 1, "loop": true}]}]})"));
     m.frame(0.5f);
@@ -179,7 +181,7 @@ TEST(AnimatorTransitions, UnknownStateOrLayerWarnsAndChangesNothing) {
     m.animator->crossFade(hashOf("B"), 0.1f, 3);
     m.animator->play(hashOf("Nope"));
     m.animator->setTrigger("Nope");
-    EXPECT_EQ(warnings.lines.size(), 4u);
+    EXPECT_EQ(log.at(log::Level::Warning).size(), 4u);
     EXPECT_EQ(m.current(), hashOf("A"));
     EXPECT_FALSE(m.animator->isInTransition());
     EXPECT_FLOAT_EQ(m.animator->currentStateInfo().normalisedTime, 0.5f);
@@ -287,14 +289,14 @@ TEST_F(AnimatorBehaviours, BehaviourMayCrossFadeFromItsEnterCall) {
 }
 
 TEST_F(AnimatorBehaviours, BehavioursBouncingForeverDoNotHangTheGame) {
-    test::WarningLog warnings;
+    test::LogCapture log;
     AnimatedModel m(json::parse(R"({"layers": [{"name": "Base Layer", "states": [
         {"name": "A", "length": 1, "loop": true},
         {"name": "B", "length": 1, "loop": true, "behaviours": [{"type": "Redirect", "to": ["C"]}]},
         {"name": "C", "length": 1, "loop": true, "behaviours": [{"type": "Redirect", "to": ["B"]}]}]}]})"));
     m.animator->play(hashOf("B"));
     m.frame(0.1f);
-    EXPECT_FALSE(warnings.lines.empty());
+    EXPECT_FALSE(log.at(log::Level::Warning).empty());
     m.animator->setController(nullptr); // drops what is still queued
     m.frame(0.1f);
 }

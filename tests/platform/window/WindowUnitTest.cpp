@@ -9,6 +9,7 @@
 #include "platform/window/InputTranslator.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/Window.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace turf {
@@ -32,16 +33,9 @@ TEST(WindowUrl, OnlyWebAddressesAreOpened) {
         EXPECT_EQ(Window::isWebUrl(url), web) << url;
     }
 
-    std::vector<std::string> warnings;
-    log::setSink([&](log::Level level, std::string_view line) {
-        if (level == log::Level::Warning) {
-            warnings.emplace_back(line);
-        }
-    });
-    log::setMuted(true);
+    test::LogCapture log;
     EXPECT_FALSE(Window::openUrl("file:///etc/passwd"));
-    log::setSink({});
-    log::setMuted(false);
+    const auto warnings = log.at(log::Level::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("file:///etc/passwd"), std::string::npos);
 }
