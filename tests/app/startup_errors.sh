@@ -3,10 +3,17 @@
 # exit code 2 and one line on stderr that names the option or file at fault.
 set -uo pipefail
 turf="$1"
+assets="$2"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 touch "$dir/a-file"
 printf '{"t": 0, "kind": "key-down", "key": "W"}\nnot json\n' >"$dir/bad-input.jsonl"
+# The game's assets with a house advertisement whose picture lies outside them.
+mkdir -p "$dir/assets/ads"
+for entry in "$assets"/*; do
+    [ "$(basename "$entry")" = ads ] || ln -s "$entry" "$dir/assets/"
+done
+printf '{"picture": "../outside.png", "line": "x"}\n' >"$dir/assets/ads/house_ad.json"
 passed=0
 failed=0
 
@@ -45,9 +52,13 @@ expect_startup_error "--seed expects"                             "${run[@]}" --
 expect_startup_error "--screen expects"                           "${run[@]}" --screen 1280x720junk
 expect_startup_error "--screen expects"                           "${run[@]}" --screen 0x720
 expect_startup_error "--safe-area expects"                        "${run[@]}" --safe-area 0,0,100
+expect_startup_error "--ads expects one of ready, no-fill"         "${run[@]}" --ads sometimes
+expect_startup_error "--clock-offset expects"                     "${run[@]}" --clock-offset 2w
+expect_startup_error "--clock-offset expects"                     "${run[@]}" --clock-offset 99999999999d
 expect_startup_error "--screenshot needs a window"                "${run[@]}" --screenshot "$dir/shot.png"
 expect_startup_error "--audio-out $dir/none/out.wav"              "${run[@]}" --audio-out "$dir/none/out.wav"
 expect_startup_error "--assets $dir/none"                         "${run[@]}" --assets "$dir/none"
+expect_startup_error "house_ad.json: field 'picture'"             "${run[@]}" --assets "$dir/assets"
 expect_startup_error "Nowhere: no such scene*are: *Play*Sandbox"  "${run[@]}" --scene Nowhere
 expect_startup_error "--scene $dir: is a folder"                  "${run[@]}" --scene "$dir"
 expect_startup_error "--scene $dir/gone.json: no such"            "${run[@]}" --scene "$dir/gone.json"
@@ -60,7 +71,7 @@ expect_startup_error "save directory $dir/a-file/save"            --dump-store -
 # --help is not an error, and it tells the defaults.
 help="$("$turf" --help)"
 code=$?
-for default in "default: Play" "default: 1280x720" "default: 1)" "~/.local/share/turf" "until you quit" "Exit codes"; do
+for default in "default: Play" "default: ready" "default: 0)" "default: 1280x720" "default: 1)" "~/.local/share/turf" "until you quit" "Exit codes"; do
     if [ "$code" != 0 ] || [[ "$help" != *"$default"* ]]; then
         failed=$((failed + 1))
         echo "FAIL: turf --help exited $code or does not mention '$default'"

@@ -21,12 +21,15 @@
 #include "platform/scenefile/SceneLoadError.h"
 #include "platform/scenefile/SceneParser.h"
 #include "platform/scenefile/TemplateLibrary.h"
+#include "platform/services/HouseAdLook.h"
 #include "platform/services/JsonlAnalytics.h"
+#include "platform/services/LocalAdNetwork.h"
 #include "platform/services/NoAnalytics.h"
 #include "platform/store/SaveDirectory.h"
 #include "platform/store/SaveLock.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StoreView.h"
+#include "platform/window/Window.h"
 
 namespace turf {
 
@@ -38,6 +41,8 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
     registry_ = std::make_unique<ComponentRegistry>();
     runtime_ = std::make_unique<Runtime>(*storeView_, *analytics_, *registry_, options_.seed);
     runtime_->setSceneManager(this);
+    runtime_->clock().setOffset(std::chrono::seconds(options_.clockOffsetSeconds));
+    setUpAds();
     assets_ = std::make_unique<AssetLibrary>(options_.assetRoot);
     templates_ =
         std::make_unique<TemplateLibrary>(options_.assetRoot + "/templates", *registry_, *assets_, *runtime_);
@@ -120,6 +125,21 @@ void Engine::notify(const std::string& text) {
     } else if (!options_.headless) {
         notices_.push_back(text);
     }
+}
+
+void Engine::setUpAds() {
+    LocalAdOptions ads;
+    ads.fill = options_.ads;
+    // Headless nobody can press close, so an advertisement ends by itself.
+    ads.closeByItself = options_.headless;
+    ads.look = loadHouseAdLook(options_.assetRoot);
+    if (!options_.headless) {
+        ads.openLink = [](const std::string& url) {
+            Window::openUrl(url);
+        };
+    }
+    ads_ = std::make_unique<LocalAdNetwork>(*runtime_, std::move(ads), [this] { return scene_.get(); });
+    runtime_->setAds(ads_.get());
 }
 
 Engine::~Engine() {

@@ -1,6 +1,6 @@
 #pragma once
-// The running game: the save directory, the store and analytics, the registry of every
-// module, the input, sound and (in window mode) the window, and the active scene. It
+// The running game: the save directory, the store, analytics and advertisements, the
+// registry of every module, the input, sound and (in window mode) the window, and the active scene. It
 // runs the frame loop and loads scenes by name when asked.
 
 #include <functional>
@@ -23,6 +23,7 @@ class AudioSystem;
 class ComponentRegistry;
 class Input;
 class KeyValueStore;
+class LocalAdNetwork;
 class Runtime;
 class SaveLock;
 class Scene;
@@ -78,6 +79,7 @@ public:
     const std::vector<std::string>& buildScenes() const { return buildScenes_; }
 
 private:
+    void setUpAds();
     std::string scenePath(const std::string& nameOrPath) const;
     void switchToPendingScene();
     void frame(float dt);
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<StoreView> storeView_;
     std::unique_ptr<AnalyticsService> analytics_;
+    std::unique_ptr<LocalAdNetwork> ads_;
     std::unique_ptr<ComponentRegistry> registry_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<AssetLibrary> assets_;

@@ -24,7 +24,7 @@ constexpr int kMaxScreenSide = 16384; // pixels; beyond any display, and keeps w
 // Option values as typed, checked after CLI11 has matched the names, so that every
 // message says which option and what form it wants.
 struct TypedValues {
-    std::string frames, fixedDt, seed, screen, safeArea;
+    std::string frames, fixedDt, seed, screen, safeArea, ads, clockOffset;
 };
 
 [[noreturn]] void reject(const std::string& option, const std::string& expected, const std::string& given) {
@@ -112,6 +112,61 @@ std::vector<float> safeAreaFrom(const std::string& text) {
     return rect;
 }
 
+AdFill adFillFrom(const std::string& text) {
+    static const std::pair<const char*, AdFill> names[] = {{"ready", AdFill::Ready},
+                                                           {"no-fill", AdFill::NoFill},
+                                                           {"fail-show", AdFill::FailShow},
+                                                           {"slow", AdFill::Slow}};
+    for (const auto& [name, fill] : names) {
+        if (text == name) {
+            return fill;
+        }
+    }
+    reject("--ads", "one of ready, no-fill, fail-show, slow", text);
+}
+
+// "3600", "90m", "-2d": seconds, or a whole number with s, m, h or d.
+long long clockOffsetFrom(const std::string& text) {
+    constexpr long long kMaxSeconds = 100LL * 365 * 86400; // a century either way
+    std::string_view number = text;
+    long long unit = 1;
+    if (!number.empty()) {
+        switch (number.back()) {
+        case 's':
+            unit = 1;
+            break;
+        case 'm':
+            unit = 60;
+            break;
+        case 'h':
+            unit = 3600;
+            break;
+        case 'd':
+            unit = 86400;
+            break;
+        default:
+            unit = 0;
+            break;
+        }
+        if (unit != 0) {
+            number.remove_suffix(1);
+        } else {
+            unit = 1;
+        }
+    }
+    if (!number.empty() && number.front() == '+') {
+        number.remove_prefix(1);
+    }
+    const auto n = numberFrom<long long>(number);
+    if (!n || *n > kMaxSeconds / unit || *n < -kMaxSeconds / unit) {
+        reject("--clock-offset",
+               "a whole number of seconds, or with s, m, h or d, within a century "
+               "(for example 90m or -2d)",
+               text);
+    }
+    return *n * unit;
+}
+
 std::string defaultDataDir() {
     const std::string rule = "$XDG_DATA_HOME/turf or ~/.local/share/turf";
     try {
@@ -153,6 +208,14 @@ void declareOptions(CLI::App& app, EngineOptions& o, TypedValues& typed) {
                    "Simulated safe area x,y,w,h in pixels (default: the whole screen)")
         ->type_name("x,y,w,h");
     app.add_flag("--autopilot", o.autopilot, "Let the game play itself through scripted input");
+    app.add_option("--ads", typed.ads,
+                   "How the local advertisement network fills requests: ready, no-fill, fail-show or slow "
+                   "(default: ready)")
+        ->type_name("MODE");
+    app.add_option("--clock-offset", typed.clockOffset,
+                   "Move the wall clock the game reads by this much, as seconds or with s, m, h or d "
+                   "(for example 90m or -2d; default: 0)")
+        ->type_name("OFFSET");
     app.add_option("--assets", o.assetRoot, std::string("Asset folder (default: ") + defaultAssetRoot() + ")")
         ->type_name("DIR");
     app.footer(
@@ -175,6 +238,12 @@ void applyTypedValues(const TypedValues& typed, EngineOptions& o) {
     }
     if (!typed.safeArea.empty()) {
         o.safeArea = safeAreaFrom(typed.safeArea);
+    }
+    if (!typed.ads.empty()) {
+        o.ads = adFillFrom(typed.ads);
+    }
+    if (!typed.clockOffset.empty()) {
+        o.clockOffsetSeconds = clockOffsetFrom(typed.clockOffset);
     }
 }
 

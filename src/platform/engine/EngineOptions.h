@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/LocalAdNetwork.h"
+
 namespace turf {
 
 // Everything a run can be told from the command line.
@@ -23,7 +25,9 @@ struct EngineOptions {
     int screenHeight = 720;
     std::optional<std::vector<float>> safeArea; // x, y, w, h in pixels
     bool autopilot = false;
-    std::string assetRoot; // empty = defaultAssetRoot()
+    AdFill ads = AdFill::Ready;       // how the local advertisement network fills requests
+    long long clockOffsetSeconds = 0; // added to the wall clock the game reads
+    std::string assetRoot;            // empty = defaultAssetRoot()
 };
 
 // The scene a run starts with when none is given.

@@ -1,15 +1,18 @@
 #pragma once
-// What every scene of a run shares: game time, the seeded random generator, the
-// key-value store and the analytics service. The engine owns one; tests build their own.
+// What every scene of a run shares: game time, the wall clock, the seeded random
+// generator, the key-value store, the analytics and advertisement services. The engine
+// owns one; tests build their own.
 
 #include "platform/base/Random.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/WallClock.h"
 
 namespace turf {
 
 class StoreView;
 class AnalyticsService;
+class AdService;
 class ComponentRegistry;
 class SceneManager;
 
@@ -26,22 +29,28 @@ public:
     static Runtime* current();
 
     Time& time() { return time_; }
+    WallClock& clock() { return clock_; }
     Screen& screen() { return screen_; }
     Random& random() { return random_; }
     StoreView& store() { return *store_; }
     AnalyticsService& analytics() { return *analytics_; }
     ComponentRegistry& registry() { return *registry_; }
+    // The advertisement service; absent in tests that do not set one.
+    AdService* ads() { return ads_; }
+    void setAds(AdService* ads) { ads_ = ads; }
     // Scene loading by name; absent in tests that drive a scene by hand.
     SceneManager* sceneManager() { return sceneManager_; }
     void setSceneManager(SceneManager* manager) { sceneManager_ = manager; }
 
 private:
     Time time_;
+    WallClock clock_;
     Screen screen_;
     Random random_;
     StoreView* store_;
     AnalyticsService* analytics_;
     ComponentRegistry* registry_;
+    AdService* ads_ = nullptr;
     SceneManager* sceneManager_ = nullptr;
     Runtime* previous_ = nullptr;
 };

@@ -1,0 +1,302 @@
+#include "platform/services/AdOverlay.h"
+
+#include <array>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+
+namespace turf {
+
+namespace {
+
+// The game's HUD colours, so the overlay reads as part of the same screen.
+constexpr Color kBackdrop{0.02f, 0.02f, 0.03f, 1};
+constexpr Color kDim{0, 0, 0, 0.75f};
+constexpr Color kCard{0.11f, 0.13f, 0.16f, 0.96f};
+constexpr Color kStrip{0.06f, 0.08f, 0.09f, 0.9f};
+constexpr Color kRed{0.75f, 0.22f, 0.17f, 0.82f};
+constexpr Color kGreen{0.18f, 0.56f, 0.31f, 0.88f};
+constexpr Color kGrey{0.33f, 0.36f, 0.38f, 0.88f};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kYellow{1, 0.82f, 0, 1};
+constexpr Color kLink{0.5f, 0.72f, 1, 1};
+constexpr Color kClear{0, 0, 0, 0};
+constexpr Color kPictureFallback{0.85f, 0.45f, 0.1f, 1};
+
+struct Box {
+    Vec2 anchorMin{0.5f};
+    Vec2 anchorMax{0.5f};
+    Vec2 size{0.0f};
+    Vec2 position{0.0f};
+    Vec2 pivot{0.5f};
+};
+
+constexpr Box kFill{{0, 0}, {1, 1}};
+
+GameObject& element(Transform& parent, const std::string& name, const Box& box) {
+    GameObject& o = parent.gameObject().scene().createObject(name, &parent);
+    auto& rect = o.addComponent<RectTransform>();
+    rect.setAnchorMin(box.anchorMin);
+    rect.setAnchorMax(box.anchorMax);
+    rect.setPivot(box.pivot);
+    rect.setSizeDelta(box.size);
+    rect.setAnchoredPosition(box.position);
+    return o;
+}
+
+Image& paint(GameObject& o, const Color& color, bool catchesPointers = false) {
+    auto& image = o.addComponent<Image>();
+    image.setColor(color);
+    image.setRaycastTarget(catchesPointers);
+    return image;
+}
+
+Text& write(GameObject& o, std::string value, int size, const Color& color,
+            TextAlignment alignment = TextAlignment::MiddleCenter) {
+    auto& text = o.addComponent<Text>();
+    text.setText(std::move(value));
+    text.setFontSize(size);
+    text.setColor(color);
+    text.setAlignment(alignment);
+    text.setRaycastTarget(false);
+    return text;
+}
+
+Text& label(Transform& parent, const std::string& name, const Box& box, std::string value, int size,
+            const Color& color, TextAlignment alignment = TextAlignment::MiddleCenter) {
+    return write(element(parent, name, box), std::move(value), size, color, alignment);
+}
+
+Button& button(Transform& parent, const std::string& name, const Box& box, const Color& color,
+               std::string caption, int size, const Color& captionColor = kWhite) {
+    GameObject& o = element(parent, name, box);
+    paint(o, color, true);
+    auto& pressable = o.addComponent<Button>();
+    label(o.transform(), name + "Label", kFill, std::move(caption), size, captionColor);
+    return pressable;
+}
+
+// A full-screen layer that catches every pointer (nothing behind it can be pressed),
+// with a child fitted to the safe area for its contents.
+GameObject& modalLayer(Transform& root, const std::string& name, const Color& backdrop) {
+    GameObject& layer = element(root, name, kFill);
+    paint(layer, backdrop, true);
+    layer.setActive(false);
+    return layer;
+}
+
+} // namespace
+
+AdOverlay& AdOverlay::create(Scene& scene, const Look& look) {
+    GameObject& root = scene.createObject("AdOverlay");
+    root.setSurvivesSceneLoad(true);
+    root.addComponent<Canvas>().setSortingOrder(kSortingOrder);
+    AdOverlay& overlay = root.addComponent<AdOverlay>();
+    overlay.build(look);
+    return overlay;
+}
+
+void AdOverlay::build(const Look& look) {
+    Transform& root = transform();
+    GameObject& bannerSafe = element(root, "BannerSafeArea", kFill);
+    safeAreas_.emplace_back(bannerSafe.getComponent<RectTransform>());
+    buildBanner(bannerSafe.transform(), look);
+
+    GameObject& panel = modalLayer(root, "AdPanel", kBackdrop);
+    panel_ = &panel;
+    GameObject& panelSafe = element(panel.transform(), "AdSafeArea", kFill);
+    safeAreas_.emplace_back(panelSafe.getComponent<RectTransform>());
+    buildPanel(panelSafe.transform(), look);
+
+    GameObject& consent = modalLayer(root, "ConsentDialog", kDim);
+    consent_ = &consent;
+    GameObject& consentSafe = element(consent.transform(), "ConsentSafeArea", kFill);
+    safeAreas_.emplace_back(consentSafe.getComponent<RectTransform>());
+    buildConsent(consentSafe.transform());
+    fitSafeArea();
+}
+
+void AdOverlay::buildBanner(Transform& safe, const Look& look) {
+    GameObject& strip = element(safe, "Banner", {{0, 0}, {1, 0}, {0, 70}, {0, 0}, {0.5f, 0}});
+    paint(strip, kStrip);
+    label(strip.transform(), "BannerTag", {{0, 0}, {0, 1}, {90, 0}, {20, 0}, {0, 0.5f}}, "AD", 28, kGrey);
+    label(strip.transform(), "BannerLine", kFill, look.line, 34, kYellow);
+    strip.setActive(false);
+    banner_ = &strip;
+}
+
+void AdOverlay::buildPanel(Transform& safe, const Look& look) {
+    panelTag_ = &label(safe, "AdTag", {{0, 1}, {0, 1}, {1500, 60}, {40, -40}, {0, 1}}, "", 34, kGrey,
+                       TextAlignment::MiddleLeft);
+    GameObject& picture = element(safe, "AdPicture", {{0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 560}, {0, 70}});
+    Image& image = paint(picture, look.picture ? kWhite : kPictureFallback);
+    image.setSprite(look.picture);
+    label(safe, "AdLine", {{0.5f, 0.5f}, {0.5f, 0.5f}, {1500, 110}, {0, -300}}, look.line, 50, kWhite);
+
+    // The countdown stands beside the close button, so both show while a rewarded one may
+    // already be closed (unpaid) but has not ended.
+    GameObject& clock = element(safe, "AdCountdown", {{1, 1}, {1, 1}, {110, 110}, {-210, -80}});
+    paint(clock, kDim);
+    countdown_ = &write(clock, "", 54, kWhite);
+    close_ = &button(safe, "AdCloseButton", {{1, 1}, {1, 1}, {110, 110}, {-80, -80}}, kRed, "X", 60);
+    close_->gameObject().setActive(false);
+    close_->onClick().add(this, &AdOverlay::closePressed);
+}
+
+void AdOverlay::buildConsent(Transform& safe) {
+    GameObject& card = element(safe, "ConsentCard", {{0.5f, 0.5f}, {0.5f, 0.5f}, {1240, 680}, {0, 0}});
+    paint(card, kCard, true);
+    Transform& c = card.transform();
+    label(c, "ConsentTitle", {{0.5f, 1}, {0.5f, 1}, {1100, 90}, {0, -70}}, "Your privacy", 64, kWhite);
+    label(c, "ConsentText", {{0.5f, 1}, {0.5f, 1}, {1100, 230}, {0, -250}},
+          "Turf is free because it shows advertisements. May our advertising partners use data "
+          "from this device to choose advertisements that suit you? You can change your mind "
+          "later in the settings.",
+          38, kWhite);
+    privacy_ = &button(c, "PrivacyPolicyButton", {{0.5f, 1}, {0.5f, 1}, {420, 64}, {0, -420}}, kClear,
+                       "Privacy policy", 38, kLink);
+    accept_ = &button(c, "ConsentAcceptButton", {{0.5f, 0}, {0.5f, 0}, {420, 120}, {-240, 100}}, kGreen,
+                      "ACCEPT", 50);
+    decline_ = &button(c, "ConsentDeclineButton", {{0.5f, 0}, {0.5f, 0}, {420, 120}, {240, 100}}, kGrey,
+                       "DECLINE", 50);
+    accept_->onClick().add(this, &AdOverlay::acceptPressed);
+    decline_->onClick().add(this, &AdOverlay::declinePressed);
+    privacy_->onClick().add(this, &AdOverlay::privacyPressed);
+}
+
+void AdOverlay::closePressed() {
+    if (onClose) {
+        onClose();
+    }
+}
+
+void AdOverlay::acceptPressed() {
+    if (onConsent) {
+        onConsent(true);
+    }
+}
+
+void AdOverlay::declinePressed() {
+    if (onConsent) {
+        onConsent(false);
+    }
+}
+
+void AdOverlay::privacyPressed() {
+    if (onPrivacyPolicy) {
+        onPrivacyPolicy();
+    }
+}
+
+void AdOverlay::fitSafeArea() {
+    const Screen& screen = runtime().screen();
+    const Screen::Rect safe = screen.safeArea();
+    const std::array<float, 6> now{
+        safe.x, safe.y, safe.width, safe.height, float(screen.width()), float(screen.height())};
+    if (now == fitted_ || screen.width() <= 0 || screen.height() <= 0) {
+        return;
+    }
+    fitted_ = now;
+    const float w = static_cast<float>(screen.width());
+    const float h = static_cast<float>(screen.height());
+    for (const auto& area : safeAreas_) {
+        if (RectTransform* rect = area.get()) {
+            rect->setAnchorMin({safe.x / w, safe.y / h});
+            rect->setAnchorMax({(safe.x + safe.width) / w, (safe.y + safe.height) / h});
+        }
+    }
+}
+
+void AdOverlay::onUpdate() {
+    fitSafeArea();
+    if (onFrame) {
+        onFrame();
+    }
+}
+
+void AdOverlay::show(const Ref<GameObject>& part, bool shown) {
+    if (GameObject* o = part.get()) {
+        o->setActive(shown);
+    }
+}
+
+bool AdOverlay::isShown(const Ref<GameObject>& part) {
+    return part && part->activeSelf();
+}
+
+void AdOverlay::showBanner(bool shown) {
+    show(banner_, shown);
+}
+
+bool AdOverlay::bannerShown() const {
+    return isShown(banner_);
+}
+
+void AdOverlay::showAdvertisement(bool rewarded) {
+    if (Text* tag = panelTag_.get()) {
+        tag->setText(rewarded ? "REWARDED ADVERTISEMENT  ·  watch to the end for your reward"
+                              : "ADVERTISEMENT");
+    }
+    showCloseButton(false);
+    show(panel_, true);
+}
+
+void AdOverlay::hideAdvertisement() {
+    show(panel_, false);
+}
+
+bool AdOverlay::advertisementShown() const {
+    return isShown(panel_);
+}
+
+void AdOverlay::setCountdown(int seconds) {
+    if (Text* text = countdown_.get()) {
+        text->setText(seconds >= 0 ? std::to_string(seconds) : std::string());
+        text->gameObject().setActive(seconds >= 0);
+    }
+}
+
+void AdOverlay::showCloseButton(bool shown) {
+    if (Button* close = close_.get()) {
+        close->gameObject().setActive(shown);
+    }
+}
+
+void AdOverlay::showConsent(bool shown) {
+    show(consent_, shown);
+}
+
+bool AdOverlay::consentShown() const {
+    return isShown(consent_);
+}
+
+Button* AdOverlay::shownButton(const Ref<Button>& button) {
+    Button* b = button.get();
+    return b != nullptr && b->gameObject().activeInHierarchy() ? b : nullptr;
+}
+
+Button* AdOverlay::closeButton() const {
+    return shownButton(close_);
+}
+Button* AdOverlay::acceptButton() const {
+    return shownButton(accept_);
+}
+Button* AdOverlay::declineButton() const {
+    return shownButton(decline_);
+}
+Button* AdOverlay::privacyButton() const {
+    return shownButton(privacy_);
+}
+
+const Text* AdOverlay::countdownText() const {
+    return countdown_.get();
+}
+
+} // namespace turf

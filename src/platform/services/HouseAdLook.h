@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/services/AdOverlay.h"
+
+namespace turf {
+
+// The game's own advertisement, as the local network shows it, read from
+// `<assetRoot>/ads/house_ad.json`: { "picture": "textures/house_ad.png", "line": "..." }
+// (the picture relative to the asset root). Without the file the advertisement is a plain
+// card. Throws StartupError naming the file and field when the file is wrong.
+AdOverlay::Look loadHouseAdLook(const std::string& assetRoot);
+
+} // namespace turf
