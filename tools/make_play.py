@@ -2,11 +2,13 @@
 """Writes scenes/Play.json (under assets/, or the folder given): the city. Nine districts on a 3 x 3 grid, each a hood
 with a plaza (its capture zone), buildings around it, spawn points and effects; streets
 between the districts; the player with the camera rig; the HUD."""
+import math
 import random
 
 from asset_output import write_json
 from layers import ALLY, DEFAULT, ENEMY, OBSTACLE, PLAYER, ZONE
 from rig import humanoid
+from ui_elements import image, rect, text
 DISTRICT = 50.0   # side of one district, metres
 STREET = 12.0     # width of the streets between districts
 PITCH = DISTRICT + STREET
@@ -80,23 +82,6 @@ def hood(name, cx, cz):
     }
 
 
-def rect(name, amin, amax, size, pos, comps, children=(), pivot=(0.5, 0.5), active=True):
-    o = {"id": name, "name": name, "active": active,
-         "components": [{"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax),
-                         "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}] + comps}
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def image(color, raycast=False, **extra):
-    return dict({"type": "Image", "color": color, "raycastTarget": raycast}, **extra)
-
-
-def text(value, size, color="#ffffff", align="middle-center"):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
-
-
 CLICK = [{"type": "AudioSource", "playOnAwake": False}, {"type": "OnUIClick", "clip": "sounds/click.wav"}]
 
 
@@ -120,6 +105,7 @@ def hud_panel():
         rect("HealthBarBg", (0, 1), (0, 1), (520, 44), (300, -60), [image("#000000a0")]),
         rect("HealthBar", (0, 1), (0, 1), (500, 30), (300, -60),
              [image("#e03030ff", imageType="filled", fillMethod="horizontal", fillAmount=1.0)]),
+        *money_label(),
         minimap(),
         rect("HoodCount", (0.5, 1), (0.5, 1), (360, 80), (0, -60), [text("0/9", 60)]),
         rect("ProgressBg", (0.5, 1), (0.5, 1), (640, 40), (0, -140), [image("#000000a0")]),
@@ -139,7 +125,108 @@ def hud_panel():
                  [image("#2d8f4ee0", raycast=True), {"type": "Button"}] + CLICK,
                  [rect("RestartLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("RESTART", 52)])]),
         ]), scale=[0, 0, 1]),
+        roulette_panel(),
     ])
+
+
+def money_label():
+    """The wallet under the health bar: a coin and the balance."""
+    return [
+        rect("MoneyCoin", (0, 1), (0, 1), (56, 56), (68, -125),
+             [image("#ffffffff", sprite="textures/coin.png")]),
+        rect("MoneyText", (0, 1), (0, 1), (420, 64), (108, -125),
+             [text("", 52, align="middle-left"), {"type": "PlayerMoney_UI", "moneyText": "@MoneyText"}],
+             pivot=(0, 0.5)),
+    ]
+
+
+# The roulette's sectors clockwise from the top, as multipliers of the base amount.
+ROULETTE_MULTIPLIERS = [2, 3, 2, 4, 2, 3, 2, 5]
+ROULETTE_COLORS = ["#c0392b", "#2d8f4e", "#2c5fa8", "#d08a1c", "#8e44ad", "#2d8f4e", "#2c5fa8", "#b03a6e"]
+WHEEL_SIZE = 520
+# The 2D triggers live in the wheel's own plane: the pointer sits this far above the
+# centre, and each sector carries a box there along its middle.
+POINTER_RADIUS = 0.8
+
+
+def roulette_sector(i, multiplier, color):
+    step = 360 / len(ROULETTE_MULTIPLIERS)
+    middle = math.radians(step / 2)
+    label_at = [round(math.sin(middle) * 170, 2), round(math.cos(middle) * 170, 2)]
+    hit_at = [round(math.sin(middle) * POINTER_RADIUS, 4), round(math.cos(middle) * POINTER_RADIUS, 4), 0]
+    chord = 2 * POINTER_RADIUS * math.sin(math.radians(step / 2)) + 0.03
+    sector = rect(f"Sector{i}", (0, 0), (1, 1), (0, 0), (0, 0),
+                  [image(color + "ff", sprite="textures/wheel_disc.png", imageType="filled", fillMethod="radial",
+                         fillOrigin=2, fillClockwise=True, fillAmount=1 / len(ROULETTE_MULTIPLIERS))],
+                  [rect(f"Sector{i}Label", (0.5, 0.5), (0.5, 0.5), (130, 70), label_at,
+                        [text(f"x{multiplier}", 50)]),
+                   {"id": f"Sector{i}Hit", "name": f"Sector{i}Hit", "tag": str(multiplier), "position": hit_at,
+                    "rotation": [0, 0, -step / 2],
+                    "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [round(chord, 4), 0.3]}]}])
+    sector["rotation"] = [0, 0, -step * i]
+    sector["children"][0]["rotation"] = [0, 0, -step / 2]
+    return sector
+
+
+def roulette_panel():
+    """The payout's roulette: the base amount, a turning wheel of multipliers under a
+    pointer, the reward button (through a rewarded advertisement) and the exit."""
+    sectors = [roulette_sector(i, m, c) for i, (m, c) in enumerate(zip(ROULETTE_MULTIPLIERS, ROULETTE_COLORS))]
+    wheel = rect("RouletteWheel", (0.5, 0.5), (0.5, 0.5), (WHEEL_SIZE, WHEEL_SIZE), (0, 20),
+                 [{"type": "Animator", "controller": "animation/RouletteWheel.json"}],
+                 [rect("WheelRim", (0.5, 0.5), (0.5, 0.5), (WHEEL_SIZE + 24, WHEEL_SIZE + 24), (0, 0),
+                       [image("#101418ff", sprite="textures/wheel_disc.png")]),
+                  rect("WheelDisc", (0, 0), (1, 1), (0, 0), (0, 0), [], sectors),
+                  rect("WheelHub", (0.5, 0.5), (0.5, 0.5), (90, 90), (0, 0),
+                       [image("#101418ff", sprite="textures/wheel_disc.png")])])
+    pointer = rect("RoulettePointer", (0.5, 0.5), (0.5, 0.5), (70, 70), (0, 20 + WHEEL_SIZE / 2 + 10),
+                   [image("#ffd200ff", sprite="textures/roulette_pointer.png"),
+                    {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.05},
+                    {"type": "Roulette", "_newMoneyText": "@RouletteRewardAmount", "_playerMoney": "@Player",
+                     "_roulettePanel": "@RoulettePanel", "_roulettePanelExitButton": "@RouletteExitButton",
+                     "_sectors": [f"@Sector{i}Hit" for i in range(len(ROULETTE_MULTIPLIERS))]}])
+    pointer["position"] = [0, POINTER_RADIUS, 0]
+    reward = rect("RouletteRewardButton", (0.5, 0), (0.5, 0), (480, 160), (-270, 120),
+                  [image("#2d8f4ee0", raycast=True),
+                   {"type": "Button", "onClick": [{"target": "@RoulettePointer", "method": "RecieveMoneyReward"}]}]
+                  + CLICK,
+                  [rect("RouletteRewardAmount", (0.5, 0.5), (0.5, 0.5), (460, 80), (0, 24), [text("0", 66)]),
+                   rect("RouletteRewardCaption", (0.5, 0.5), (0.5, 0.5), (460, 50), (0, -42),
+                        [text("WATCH AN AD TO TAKE IT", 30, "#d8f0dc")]),
+                   rect("RouletteRewardCountdown", (1, 1), (1, 1), (80, 80), (-10, -10),
+                        [text("", 56, "#ffd200")], pivot=(1, 1))])
+    # No click sound: the click closes the panel at once, and a hidden source cannot play.
+    leave = rect("RouletteExitButton", (0.5, 0), (0.5, 0), (480, 160), (270, 120),
+                 [image("#555b61e0", raycast=True),
+                  {"type": "Button", "onClick": [{"target": "@Ads", "method": "RouletteInter"}]}],
+                 [rect("RouletteExitLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("JUST THE BASE", 44)])])
+    return rect("RoulettePanel", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000c8", raycast=True)], [
+        rect("RouletteTitle", (0.5, 1), (0.5, 1), (1400, 90), (0, -60), [text("YOUR HOODS PAID OUT", 64)]),
+        rect("RouletteBaseCoin", (0.5, 1), (0.5, 1), (56, 56), (-70, -150),
+             [image("#ffffffff", sprite="textures/coin.png")]),
+        rect("RouletteBaseAmount", (0.5, 1), (0.5, 1), (400, 70), (-30, -150),
+             [text("1", 60, "#ffd200", align="middle-left")], pivot=(0, 0.5)),
+        wheel, pointer, reward, leave,
+    ], active=False)
+
+
+def ad_components():
+    """The play scene's advertisements: the roulette's reward button locks on a failure,
+    with its countdown label and a short sound."""
+    return {"id": "Ads", "name": "Ads", "components": [
+        {"type": "AudioSource", "clip": "sounds/click.wav", "playOnAwake": False},
+        {"type": "Ads", "_rewardButtons": ["@RouletteRewardButton"],
+         "_rewardErrorTexts": ["@RouletteRewardCountdown"], "_failedText": "@Ads"}]}
+
+
+def income():
+    """Territory income: offline minutes and the roulette's payouts."""
+    return {"id": "Economy", "name": "Economy", "components": [
+        {"type": "AudioSource", "clip": "sounds/payout.wav", "playOnAwake": False},
+        {"type": "CatchedHoodsPayout", "hoodPayoutValue": 10, "payoutDel": 10, "maxRewardDays": 2,
+         "_roulettePanel": "@RoulettePanel", "_roulettePanelMoneyText": "@RouletteBaseAmount",
+         "_rouletteScript": "@RoulettePointer", "_payedSound": "@Economy"},
+        {"type": "TimeEvents"}]}
 
 
 def weapon_button(name, pos, label):
@@ -396,7 +483,8 @@ def scene():
         {"name": "Installer", "components": [{"type": "PlayerComponentsInstaller", "playerMovement": "@Player",
                                                      "weaponInventory": "@Player", "playerMoney": "@Player#PlayerMoney",
                                                      "carControls": "@Player#PlayerUI_CarControls"}]},
-        {"name": "Economy", "components": [{"type": "CatchedHoodsPayout"}, {"type": "TimeEvents"}]},
+        income(),
+        ad_components(),
     ]
     # The ground's mesh is a unit box: scale the visible slab separately.
     objects[0]["components"][1] = {"type": "MeshRenderer", "mesh": "box", "color": "#3b3d40"}

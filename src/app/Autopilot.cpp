@@ -1,18 +1,25 @@
 #include "app/Autopilot.h"
 
+#include "app/autopilot/AnswerConsent.h"
 #include "app/autopilot/DriveToHood.h"
 #include "app/autopilot/FightNearestEnemy.h"
+#include "app/autopilot/PlayRoulette.h"
 #include "app/autopilot/RestartAfterDeath.h"
 #include "app/autopilot/WalkToHood.h"
+#include "app/autopilot/WatchAdvertisement.h"
 #include "game/player/PlayerMovement.h"
 #include "game/territory/HoodsController.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/AdOverlay.h"
 
 namespace turf {
 
 Autopilot::Autopilot(Engine& engine) : engine_(&engine), hands_(engine) {
+    tasks_.push_back(std::make_unique<AnswerConsent>());
+    tasks_.push_back(std::make_unique<WatchAdvertisement>());
+    tasks_.push_back(std::make_unique<PlayRoulette>());
     auto fight = std::make_unique<FightNearestEnemy>();
     tasks_.push_back(std::make_unique<RestartAfterDeath>(*fight));
     tasks_.push_back(std::move(fight));
@@ -40,9 +47,12 @@ void Autopilot::beforeFrame() {
         return;
     }
     noticeSceneChange();
+    if (!adOverlay_) {
+        adOverlay_ = scene->findObjectOfType<AdOverlay>();
+    }
     Time& time = engine_->runtime().time();
-    PilotFrame frame{*engine_,      *scene,       hands_,      narration_,
-                     player_.get(), hoods_.get(), time.time(), time.frameTime()};
+    PilotFrame frame{*engine_,      *scene,       hands_,           narration_,
+                     player_.get(), hoods_.get(), adOverlay_.get(), time.time(), time.frameTime()};
     for (auto& task : tasks_) {
         if (task->step(frame)) {
             return;

@@ -15,6 +15,7 @@
 
 namespace turf {
 
+class AdOverlay;
 class Engine;
 class HoodsController;
 class PlayerMovement;
@@ -36,6 +37,7 @@ private:
     long long scenesSeen_ = 0;
     Ref<PlayerMovement> player_;
     Ref<HoodsController> hoods_;
+    Ref<AdOverlay> adOverlay_; // looked for until the advertisements have built it
 };
 
 } // namespace turf

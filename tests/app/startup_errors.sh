@@ -71,7 +71,7 @@ expect_startup_error "save directory $dir/a-file/save"            --dump-store -
 # --help is not an error, and it tells the defaults.
 help="$("$turf" --help)"
 code=$?
-for default in "default: Play" "default: ready" "default: 0)" "default: 1280x720" "default: 1)" "~/.local/share/turf" "until you quit" "Exit codes"; do
+for default in "default: Startup" "default: ready" "default: 0)" "default: 1280x720" "default: 1)" "~/.local/share/turf" "until you quit" "Exit codes"; do
     if [ "$code" != 0 ] || [[ "$help" != *"$default"* ]]; then
         failed=$((failed + 1))
         echo "FAIL: turf --help exited $code or does not mention '$default'"

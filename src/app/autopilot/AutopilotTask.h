@@ -2,6 +2,7 @@
 
 namespace turf {
 
+class AdOverlay;
 class Engine;
 class Hands;
 class HoodsController;
@@ -11,6 +12,7 @@ class Scene;
 
 // What a task sees of one frame. `player` and `hoods` (the hood registry) are null in
 // scenes without them (the start-up scene); both are looked up once per scene.
+// `adOverlay` is null until the advertisements have built it.
 struct PilotFrame {
     Engine& engine;
     Scene& scene;
@@ -18,6 +20,7 @@ struct PilotFrame {
     Narration& narration;
     PlayerMovement* player = nullptr;
     HoodsController* hoods = nullptr;
+    AdOverlay* adOverlay = nullptr;
     double now = 0; // seconds of game time
     float dt = 0;   // this frame's duration
 };

@@ -71,6 +71,15 @@ void Hands::hold(GameObject& button, int finger, bool held) {
     p.held = held;
 }
 
+void Hands::releaseHeld() {
+    for (int i = 0; i < kHoldFingers; ++i) {
+        if (held_[i].held) {
+            up(kFirstHoldFinger + i, held_[i].position);
+            held_[i].held = false;
+        }
+    }
+}
+
 void Hands::steer(Joystick& stick, const Vec3& worldDirection) {
     const Vec3 forward = cameraHeading();
     if (forward == Vec3(0.0f)) {

@@ -37,9 +37,14 @@ public:
     // The same, with the player's own joystick and look area.
     void walk(PlayerMovement& player, const Vec3& worldDirection);
     void look(PlayerMovement& player, const Vec3& worldDirection, float dt);
+    // Lifts every finger that holds a button (the car's pedals).
+    void releaseHeld();
+    // Everything: the joystick, the look drag and held buttons, so nothing goes on
+    // driving or walking while a panel covers the screen.
     void releaseAll() {
         releaseJoystick();
         releaseLook();
+        releaseHeld();
     }
     // A new scene: whatever was held belonged to the old one's controls.
     void forget();

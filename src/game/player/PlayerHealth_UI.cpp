@@ -1,6 +1,7 @@
 #include "game/player/PlayerHealth_UI.h"
 
 #include "game/player/PlayerHealth.h"
+#include "game/services/Ads.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -80,7 +81,9 @@ void PlayerHealth_UI::Restart() {
             manager->reloadActiveScene();
         }
     }
-    // The interstitial offer joins here once the play scene carries an advertisement component.
+    if (Ads* ads = Ads::Singleton.get()) {
+        ads->JustInter();
+    }
 }
 
 } // namespace turf

@@ -2,6 +2,7 @@
 
 #include "game/presentation/BackgroundMusic.h"
 #include "game/presentation/Language.h"
+#include "game/presentation/LoadingProgress.h"
 #include "game/presentation/MiniMap.h"
 #include "game/presentation/MinimapController.h"
 #include "game/presentation/OnUIClick.h"
@@ -12,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scenefile/ComponentRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -38,6 +40,9 @@ void registerPresentation(Registration& r) {
         .field("openDuration", &MinimapController::openDuration)
         .field("ease", &MinimapController::ease);
     r.registry.add<SafeZone>("SafeZone");
+    r.registry.add<LoadingProgress>("LoadingProgress")
+        .field("bar", &LoadingProgress::bar)
+        .field("duration", &LoadingProgress::duration);
     r.registry.add<OnUIClick>("OnUIClick").field("clip", &OnUIClick::clip);
     r.registry.add<Language>("Language")
         .field("_ru", &Language::_ru)

@@ -31,7 +31,7 @@ struct EngineOptions {
 };
 
 // The scene a run starts with when none is given.
-inline constexpr const char* kDefaultScene = "Play";
+inline constexpr const char* kDefaultScene = "Startup";
 
 // The assets folder next to the sources this executable was built from.
 const char* defaultAssetRoot();

@@ -1,0 +1,19 @@
+"""Scene-file pieces of the HUD that more than one generator writes: a UI rectangle with
+its components and children, an image and a text label."""
+
+
+def rect(name, amin, amax, size, pos, comps, children=(), pivot=(0.5, 0.5), active=True):
+    o = {"id": name, "name": name, "active": active,
+         "components": [{"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax),
+                         "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}] + comps}
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def image(color, raycast=False, **extra):
+    return dict({"type": "Image", "color": color, "raycastTarget": raycast}, **extra)
+
+
+def text(value, size, color="#ffffff", align="middle-center"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
