@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Regenerates the money loop's screenshots under docs/ by playing the game in a window on
+# a virtual X display (xvfb-run), with fixed frame times so every run shows the same:
+#   docs/startup.png   the start-up screen, its bar half full (consent already answered)
+#   docs/consent.png   the first-run consent dialog over it
+#   docs/roulette.png  a payout's roulette after two captures
+#   docs/ad.png        the house advertisement the autopilot's reward button asked for
+#   docs/money.png     the city's HUD with the wallet under the health bar
+# Usage: tools/make_screenshots.sh [TURF_EXECUTABLE]   (default: build/dev/src/app/turf)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+turf="${1:-$root/build/dev/src/app/turf}"
+command -v xvfb-run >/dev/null || { echo "error: xvfb-run is missing (apt-get install xvfb xauth)" >&2; exit 1; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+headless() { "$turf" --headless --fixed-dt 0.02 --seed 3 "$@" >/dev/null 2>&1; }
+# shot NAME FRAMES DATA_DIR [options...]
+shot() {
+    local name="$1" frames="$2" data="$3"
+    shift 3
+    xvfb-run -a -s "-screen 0 1280x720x24" "$turf" --fixed-dt 0.02 --seed 3 --frames "$frames" \
+        --data-dir "$data" --screenshot "$root/docs/$name.png" "$@" >"$work/$name.log" 2>&1 ||
+        { cat "$work/$name.log"; echo "error: $name.png was not made" >&2; exit 1; }
+    echo "docs/$name.png"
+}
+
+mkdir -p "$work/fresh" "$work/answered" "$work/played"
+shot consent 40 "$work/fresh"
+headless --autopilot --frames 100 --data-dir "$work/answered"
+shot startup 50 "$work/answered"
+# A hood taken, so the payout's base amount counts it.
+headless --autopilot --frames 3600 --data-dir "$work/played"
+shot roulette 1680 "$work/played" --scene Play
+shot money 190 "$work/played"
+# The first payout comes 30 s into "Play"; the autopilot presses the reward within 4 s
+# and the advertisement runs 6 s.
+shot ad 1850 "$work/fresh" --autopilot
