@@ -119,6 +119,8 @@ TEST_F(IncomeTest, OfflineIncomeIsPaidForWholeMinutesUpToTheCap) {
         EXPECT_EQ(stored(), "2025-03-10 12:00:00Z") << "written right after the credit, valid or not before";
         EXPECT_NE(std::find(logged.begin(), logged.end(), c.minutesLine), logged.end());
     }
+    income().payoutDel = 0; // a scene fault that would put infinity into the wallet for good
+    EXPECT_FLOAT_EQ(income().OfflineIncome(60), 0);
 }
 
 TEST_F(IncomeTest, TheSameOfflineSpanIsNeverPaidTwice) {
