@@ -25,7 +25,8 @@ ninja -C "$build" -j "${TURF_JOBS:-5}" $(printf 'fuzz_%s ' "${targets[@]}") >"$b
 
 seeds() {
     case "$1" in
-    scene_file) ls "$root"/assets/scenes/*.json "$root"/tests/platform/scene/data/*.json ;;
+    # The crowd arena (a thousand fighters) takes seconds a run under the sanitizers.
+    scene_file) ls "$root"/assets/scenes/*.json "$root"/tests/platform/scene/data/*.json | grep -v /Arena.json ;;
     template_file) ls "$root"/assets/templates/*.json ;;
     controller_file) ls "$root"/assets/animation/*.json "$root"/tests/platform/animation/data/animation/*.json ;;
     input_file) find "$root/tests" "$root/assets" -name '*.jsonl' ;;

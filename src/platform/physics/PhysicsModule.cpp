@@ -121,11 +121,11 @@ PhysicsSettings readSettings(const SceneDef& def) {
         const std::string field = "settings.physics." + it.key();
         const nlohmann::json& v = it.value();
         if (it.key() == "gravity") {
-            if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
-                !v[2].is_number()) {
-                throw SceneLoadError(def.file, "", field, "expected a list of 3 numbers");
+            if (!v.is_array() || v.size() != 3 || !floatIn(v[0]) || !floatIn(v[1]) || !floatIn(v[2])) {
+                throw SceneLoadError(def.file, "", field,
+                                     "expected a list of 3 numbers (at most 3.4e38 either way)");
             }
-            settings.gravity = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+            settings.gravity = {*floatIn(v[0]), *floatIn(v[1]), *floatIn(v[2])};
         } else if (it.key() == "queriesHitTriggers") {
             if (!v.is_boolean()) {
                 throw SceneLoadError(def.file, "", field, "expected true or false");

@@ -52,10 +52,11 @@ namespace render {
 
 namespace {
 float channel(const nlohmann::json& v) {
-    if (!v.is_number()) {
-        throw std::runtime_error("colour channels must be numbers");
+    const auto value = floatIn(v);
+    if (!value) {
+        throw std::runtime_error("colour channels must be numbers (at most 3.4e38 either way)");
     }
-    return v.get<float>();
+    return *value;
 }
 
 int hexDigit(char c) {

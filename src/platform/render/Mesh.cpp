@@ -166,10 +166,12 @@ std::vector<float> numberList(const nlohmann::json& doc, const char* key, bool r
     std::vector<float> out;
     out.reserve(list.size());
     for (const auto& item : list) {
-        if (!item.is_number()) {
-            throw std::runtime_error(std::string("\"") + key + "\" must be a list of numbers");
+        const auto value = floatIn(item);
+        if (!value) {
+            throw std::runtime_error(std::string("\"") + key +
+                                     "\" must be a list of numbers (at most 3.4e38 either way)");
         }
-        out.push_back(item.get<float>());
+        out.push_back(*value);
     }
     return out;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/render/JsonColor.h"
 #include "platform/scene/Scene.h"
+#include "platform/scenefile/JsonFile.h"
 #include "platform/scenefile/SceneLoadError.h"
 
 namespace turf {
@@ -20,10 +21,11 @@ public:
         throw SceneLoadError(file_, "", "settings.render" + (key.empty() ? "" : "." + key), message);
     }
     float number(const nlohmann::json& v, const std::string& key) const {
-        if (!v.is_number()) {
-            fail(key, "expected a number");
+        const auto value = floatIn(v);
+        if (!value) {
+            fail(key, "expected a number (at most 3.4e38 either way)");
         }
-        return v.get<float>();
+        return *value;
     }
     Color color(const nlohmann::json& v, const std::string& key) const {
         try {

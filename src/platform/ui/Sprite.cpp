@@ -80,14 +80,14 @@ Color parseColor(const nlohmann::json& v, const std::string& path) {
         throw bad();
     }
     for (const auto& n : v) {
-        if (!n.is_number()) {
+        if (!floatIn(n)) {
             throw bad();
         }
     }
-    c.r = v[0].get<float>();
-    c.g = v[1].get<float>();
-    c.b = v[2].get<float>();
-    c.a = v.size() == 4 ? v[3].get<float>() : 1.0f;
+    c.r = *floatIn(v[0]);
+    c.g = *floatIn(v[1]);
+    c.b = *floatIn(v[2]);
+    c.a = v.size() == 4 ? *floatIn(v[3]) : 1.0f;
     return c;
 }
 
@@ -104,10 +104,10 @@ std::shared_ptr<const Sprite> loadColorSprite(const std::string& path) {
     Vec2 size(1.0f);
     if (j.contains("size")) {
         const auto& s = j["size"];
-        if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number()) {
+        if (!s.is_array() || s.size() != 2 || !floatIn(s[0]) || !floatIn(s[1])) {
             throw std::runtime_error(path + ": \"size\" must be [width, height]");
         }
-        size = {s[0].get<float>(), s[1].get<float>()};
+        size = {*floatIn(s[0]), *floatIn(s[1])};
     }
     return Sprite::solid(parseColor(j["color"], path), size);
 }

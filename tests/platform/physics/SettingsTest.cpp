@@ -35,6 +35,8 @@ TEST_F(PhysicsSceneFiles, BadValuesAreLoadErrorsNamingFileAndField) {
         {R"({"settings": {"physics": {"gravityy": [0, -9, 0]}}, "objects": []})",
          "settings.physics.gravityy"},
         {R"({"settings": {"physics": {"gravity": [0, -9]}}, "objects": []})", "settings.physics.gravity"},
+        {R"({"settings": {"physics": {"gravity": [0, -1e39, 0]}}, "objects": []})",
+         "settings.physics.gravity"},
         {R"({"settings": {"physics": {"queriesHitTriggers": 1}}, "objects": []})",
          "settings.physics.queriesHitTriggers"},
         {R"({"settings": {"physics": []}, "objects": []})", "settings.physics"},

@@ -80,12 +80,14 @@ TEST(MeshRenderer, BadMeshOrMaterialIsASceneLoadError) {
     test::TempAssets assets;
     assets.write("meshes/Broken.json", R"({"vertices": [0,0,0], "indices": [0, 1, 2]})");
     assets.write("materials/Odd.json", R"({"colour": [1, 0, 0]})");
+    assets.write("materials/Blinding.json", R"({"color": [1e39, 0, 0]})");
     const char* cases[] = {
         R"({"type": "MeshRenderer", "mesh": "cone"})",
         R"({"type": "MeshRenderer", "mesh": 3})",
         R"({"type": "MeshRenderer", "mesh": "meshes/Missing.json"})",
         R"({"type": "MeshRenderer", "mesh": "meshes/Broken.json"})",
         R"({"type": "MeshRenderer", "material": "materials/Odd.json"})",
+        R"({"type": "MeshRenderer", "material": "materials/Blinding.json"})",
     };
     for (const char* component : cases) {
         test::RenderWorld world(assets.root());

@@ -66,6 +66,7 @@ TEST(Mesh, MalformedFilesAreRejectedWithAReason) {
         R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "normals": [0,1,0], "indices": [0, 1, 2]})",
         R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "indices": [0, 1, 2], "uvs": []})",
         R"({"vertices": ["a",0,0, 1,0,0, 0,1,0], "indices": [0, 1, 2]})",
+        R"({"vertices": [1e39,0,0, 1,0,0, 0,1,0], "indices": [0, 1, 2]})",
     };
     for (const char* doc : cases) {
         EXPECT_THROW(Mesh::fromJson(nlohmann::json::parse(doc), "bad"), std::runtime_error) << doc;

@@ -36,6 +36,8 @@ TEST(RenderSettings, FaultsNameTheFileAndTheSetting) {
         {R"({"fogStrat": 10})", "settings.render.fogStrat"},
         {R"({"ambientColor": "blue"})", "settings.render.ambientColor"},
         {R"({"fogEnd": "far"})", "settings.render.fogEnd"},
+        {R"({"fogEnd": 1e39})", "settings.render.fogEnd"},
+        {R"({"ambientColor": [1e39, 0, 0]})", "settings.render.ambientColor"},
         {R"({"fog": "thick"})", "settings.render.fog"},
         {R"({"fog": "linear", "fogStart": 100, "fogEnd": 50})", "settings.render.fogEnd"},
         {R"([1, 2])", "settings.render"},

@@ -1,12 +1,14 @@
 #include "platform/ui/Image.h"
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
 #include "platform/ui/GlyphAtlas.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiMeshBuilder.h"
 
 namespace turf {
@@ -28,6 +30,19 @@ TEST(ImageFill, ASceneFillAmountIsClampedToo) {
     test::UiTestWorld ui;
     ui.load(R"({"objects": [{"name": "Bar", "components": [{"type": "Image", "fillAmount": 2.5}]}]})");
     EXPECT_EQ(ui.get<Image>("Bar").fillAmount(), 1.0f);
+}
+
+TEST(ColourSprite, FilesWithValuesNoFloatHoldsAreRefused) {
+    const char* cases[] = {
+        R"({"color": [1, "red", 0]})",
+        R"({"color": [1e39, 0, 0]})",
+        R"({"color": [1, 0, 0], "size": [1e39, 1]})",
+    };
+    const std::string path = ::testing::TempDir() + "/colour-sprite.json";
+    for (const char* doc : cases) {
+        std::ofstream(path) << doc;
+        EXPECT_THROW(Sprite::loadFile(path), std::runtime_error) << doc;
+    }
 }
 
 // Geometry of a 400×100 filled bar centred on a 1920×1080 screen (x 760–1160, y 490–590).
