@@ -327,6 +327,90 @@ def player(x, z):
     }
 
 
+# The shop's stock: (template, name shown, what it adds). Prices live in the templates.
+SHOP_WEAPONS = [("Pipe", "PIPE", "+6 damage"), ("Bat", "BAT", "+10 damage"), ("Sledgehammer", "SLEDGEHAMMER", "+16 damage")]
+ALLY_COST = 100
+COIN = "#ffd24a"
+
+
+def button(name, size, pos, label, colour, label_size=48, amin=(0.5, 0.5), amax=(0.5, 0.5)):
+    return rect(name, amin, amax, size, pos, [image(colour, raycast=True), {"type": "Button"}] + CLICK,
+                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(label, label_size)])])
+
+
+def tutorial_arrow(name, pos, rotation=0, anchor=(0.5, 0.5)):
+    """Pulses while shown; the tutorial shows it."""
+    arrow = rect(name, anchor, anchor, (110, 110), pos,
+                 [image("#ffffffff", sprite="textures/shop/arrow.png"),
+                  {"type": "TutorialArrow", "minFade": 0.35, "maxFade": 1.0, "scaleDuration": 0.45,
+                   "scaleEase": "InOutSine", "loopType": "Yoyo"}], active=False)
+    arrow["rotation"] = [0, 0, rotation]
+    return arrow
+
+
+def shop_cell(kind, cell_id, title, detail, fields, extra_children=()):
+    """One item: icon, name, what it gives, price and the buy button."""
+    return rect(cell_id, (0.5, 0.5), (0.5, 0.5), (400, 520), (0, 0), [
+        image("#2c3446ff"),
+        dict({"type": kind, "costText": f"@{cell_id}Price", "buyButton": f"@{cell_id}Buy",
+              "cellImage": f"@{cell_id}Icon", "notEnoughMoney": "@NotEnoughMoney",
+              "costColor": COIN, "tooExpensiveColor": "#ff5a5a"}, **fields)], [
+        rect(f"{cell_id}Icon", (0.5, 0.5), (0.5, 0.5), (220, 220), (0, 115), [image("#ffffffff")]),
+        rect(f"{cell_id}Name", (0.5, 0.5), (0.5, 0.5), (380, 60), (0, -25), [text(title, 44)]),
+        rect(f"{cell_id}Detail", (0.5, 0.5), (0.5, 0.5), (380, 44), (0, -72), [text(detail, 30, "#aab3c5")]),
+        rect(f"{cell_id}Price", (0.5, 0.5), (0.5, 0.5), (380, 60), (0, -125), [text("", 50, COIN)]),
+        button(f"{cell_id}Buy", (300, 86), (0, -205), "BUY", "#2d8f4ee0", 46),
+    ] + list(extra_children))
+
+
+def placed(cell, x):
+    cell["components"][0]["anchoredPosition"] = [x, -70]
+    return cell
+
+
+def shop_window():
+    """The shop: a window over the play screen with a weapons tab and an allies tab."""
+    weapons = [placed(shop_cell("WeaponShopCell", f"{t}Cell", title, detail, {"weaponPrefab": t},
+                                [tutorial_arrow("BuyWeaponArrow", (0, 332))] if i == 0 else []), (i - 1) * 440)
+               for i, (t, title, detail) in enumerate(SHOP_WEAPONS)]
+    ally = placed(shop_cell("AlliasShopCell", "AllyCell", "ALLY", "fights beside you",
+                            {"alliasPrefab": "Ally", "itemIcon": "textures/shop/ally.png", "cost": ALLY_COST}), 0)
+    return dict(rect("ShopWindow", (0.5, 0.5), (0.5, 0.5), (1400, 900), (0, 0), [image("#1d2230f2", raycast=True)], [
+        rect("ShopTitle", (0, 1), (0, 1), (400, 90), (230, -60), [text("SHOP", 64, align="middle-left")]),
+        rect("ShopBalance", (1, 1), (1, 1), (300, 80), (-330, -60),
+             [text("", 56, COIN, align="middle-right"), {"type": "PlayerMoney_UI", "moneyText": "@ShopBalance"}]),
+        button("CloseShopButton", (110, 110), (-70, -70), "X", "#202020e0", 60, (1, 1), (1, 1)),
+        button("WeaponsTabButton", (420, 90), (-230, 340), "WEAPONS", "#3d4a66ff"),
+        button("AlliesTabButton", (420, 90), (230, 340), "ALLIES", "#3d4a66ff"),
+        rect("WeaponsMenu", (0.5, 0.5), (0.5, 0.5), (1320, 600), (0, -40), [], weapons),
+        dict(rect("AlliesMenu", (0.5, 0.5), (0.5, 0.5), (1320, 600), (0, -40), [], [ally]), scale=[0, 0, 1]),
+        rect("NotEnoughMoney", (0.5, 0), (0.5, 0), (900, 70), (0, 50), [text("NOT ENOUGH MONEY", 46, "#ff5a5a")],
+             active=False),
+    ]), scale=[0, 0, 1])
+
+
+def shop():
+    """The SHOP button, the shop window and the arrow that leads a new player to it, on a
+    canvas above the HUD so that the window's buttons are never under the HUD's touch area."""
+    return rect("ShopCanvas", (0, 0), (1, 1), (0, 0), (0, 0), [
+        {"type": "Canvas", "sortingOrder": 10},
+        {"type": "Shop_UI", "shopImage": "@ShopWindow", "openButton": "@ShopButton", "closeButton": "@CloseShopButton",
+         "weaponsMenuButton": "@WeaponsTabButton", "alliasMenuButton": "@AlliesTabButton",
+         "weaponsMenu": "@WeaponsMenu", "alliasMenu": "@AlliesMenu", "openDuration": 0.25, "openEase": "OutBack"}], [
+        rect("ShopSafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [
+            button("ShopButton", (220, 96), (150, -150), "SHOP", "#d4a017e8", 50, (0, 1), (0, 1)),
+            tutorial_arrow("ShopArrow", (150, -275), 180, (0, 1)),
+            shop_window(),
+        ]),
+    ])
+
+
+def tutorial():
+    return {"name": "Tutorial", "components": [
+        {"type": "PlayerTutorial", "firstHoodCatchReward": 50, "shopArrow": "@ShopArrow",
+         "buyBatArrow": "@BuyWeaponArrow"}]}
+
+
 def allies_controller():
     """The registry of the allies the shop spawns; it keeps their stored count in step."""
     return {"name": "Allies", "components": [{"type": "AlliasController"}]}
@@ -549,6 +633,9 @@ def scene():
             {"type": "Rain", "_rain": "@RainFx"}]},
         hud(),
         allies_controller(),
+        shop(),
+        tutorial(),
+        {"name": "Review", "components": [{"type": "Review"}]},
     ]
     return {
         "name": "Play",

@@ -106,24 +106,35 @@ def enemy_dummy():
         {"name": "EnemyDummy", "layer": ENEMY, "components": [{"type": "Health", "startHealth": 50}]}]}
 
 
-def weapon(name, damage_bonus, cost, tilt, length, thickness, grip_offset, color):
-    """A melee weapon the player carries: picked up in the city, or bought."""
+def weapon(name, damage_bonus, cost, tilt, length, thickness, grip_offset, color, head=None):
+    """A melee weapon the player carries: picked up in the city, or bought. `head` is an
+    optional (size, colour) block at the far end of the shaft."""
+    children = [{"name": name + "Mesh", "position": [0, 0, grip_offset], "rotation": [90, 0, 0],
+                 "scale": [thickness, length, thickness],
+                 "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": color}]}]
+    if head:
+        size, head_color = head
+        children.append({"name": name + "HeadMesh", "position": [0, 0, grip_offset + length], "scale": size,
+                         "components": [{"type": "MeshRenderer", "mesh": "box", "color": head_color}]})
     return {"name": name, "objects": [{
         "name": name,
         "components": [{"type": "WeaponBehaviour", "damageBonus": damage_bonus, "inHandPosition": [0, -0.24, 0],
-                        "inHandRotation": [tilt, 0, 0], "WeaponIcon": None, "WeaponCost": cost}],
-        "children": [{"name": name + "Mesh", "position": [0, 0, grip_offset], "rotation": [90, 0, 0],
-                      "scale": [thickness, length, thickness],
-                      "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": color}]}]}]}
+                        "inHandRotation": [tilt, 0, 0],
+                        "WeaponIcon": f"textures/shop/{name.lower()}.png", "WeaponCost": cost}],
+        "children": children}]}
 
 
+# Prices: the cheapest weapon is within reach once the first hood's reward is in, the
+# dearest after three or so captures' income.
 def main():
     templates = {
         "Enemy": enemy(),
         "Ally": ally(),
         "EnemyDummy": enemy_dummy(),
-        "Bat": weapon("Bat", 10, 25, -20.0, 0.36, 0.09, 0.3, "#8b5a2b"),
-        "Pipe": weapon("Pipe", 6, 15, -10.0, 0.32, 0.06, 0.26, "#8c9399"),
+        "Bat": weapon("Bat", 10, 200, -20.0, 0.36, 0.09, 0.3, "#8b5a2b"),
+        "Pipe": weapon("Pipe", 6, 120, -10.0, 0.32, 0.06, 0.26, "#8c9399"),
+        "Sledgehammer": weapon("Sledgehammer", 16, 320, -15.0, 0.4, 0.05, 0.3, "#6b4a2f",
+                               head=([0.26, 0.13, 0.13], "#50555c")),
     }
     for name, doc in templates.items():
         write_json(f"templates/{name}.json", doc)

@@ -20,9 +20,10 @@ constexpr float kStandingSearchRadius = 4.0f;
 constexpr float kBesideThePlayer = 8.0f;
 } // namespace
 
-std::optional<Vec3> AlliasMovement::StandingPointNear(const Scene& scene, const Vec3& point) {
+std::optional<Vec3> AlliasMovement::StandingPointNear(const Scene& scene, const Vec3& player,
+                                                      const Vec3& point) {
     const NavigationWorld* navigation = NavigationWorld::find(scene);
-    return navigation ? navigation->samplePosition(point, kStandingSearchRadius) : std::nullopt;
+    return navigation ? navigation->reachablePointNear(player, point, kStandingSearchRadius) : std::nullopt;
 }
 
 void AlliasMovement::SetUp() {
@@ -66,7 +67,7 @@ void AlliasMovement::KeepUpWith(const Transform& player, float deltaTime) {
     }
     _awayTime = 0;
     const std::optional<Vec3> point =
-        StandingPointNear(scene(), player.position() + Vec3(offset, 0.0f, offset));
+        StandingPointNear(scene(), player.position(), player.position() + Vec3(offset, 0.0f, offset));
     NavMeshAgent* agent = _parts.agent.get();
     if (point && agent != nullptr && agent->warp(*point)) {
         log::info("ally '" + gameObject().name() + "' could not keep up and was moved next to the player");

@@ -28,10 +28,10 @@ public:
     Health* GetHealth() const { return _parts.health.get(); }
     void SetTarget(Transform* target) { Target = target; }
 
-    // Where an ally may stand near `point`: the nearest point of the scene's navigation
-    // mesh within a few metres, so that it never appears inside a wall or a building.
-    // Nothing when the scene has no mesh there.
-    static std::optional<Vec3> StandingPointNear(const Scene& scene, const Vec3& point);
+    // Where an ally may stand near `point`: the nearest point within a few metres of the
+    // navigation mesh that the player at `player` walks on, so that it never appears
+    // inside a wall, a building or on a roof. Nothing when there is no such point.
+    static std::optional<Vec3> StandingPointNear(const Scene& scene, const Vec3& player, const Vec3& point);
 
     Ref<Transform> Target;
     Ref<PlayerMovement> _playerMovement; // injected

@@ -2,6 +2,7 @@
 
 #include "game/services/AdInit.h"
 #include "game/services/Ads.h"
+#include "game/services/Review.h"
 #include "game/services/TimeEvents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scenefile/ComponentRegistry.h"
@@ -19,6 +20,7 @@ void registerGameServices(Registration& r) {
         .field("_failedText", &Ads::_failedText)
         .entry("JustInter", &Ads::JustInter)
         .entry("RouletteInter", &Ads::RouletteInter);
+    r.registry.add<Review>("Review");
 }
 
 } // namespace turf

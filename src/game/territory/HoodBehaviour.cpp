@@ -63,7 +63,9 @@ void HoodBehaviour::LoadSavedHood() {
     if (!store().hasKey("CatchedHood" + gameObject().name())) {
         return;
     }
+    _isRestoring = true;
     FinishCatch();
+    _isRestoring = false;
     if (auto* zone = _hoodCatchStart.get()) {
         zone->OnHoodLoaded();
     }

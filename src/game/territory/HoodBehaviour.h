@@ -45,6 +45,8 @@ public:
     float HoodCatchDurationCounter() const { return _hoodCatchDurationCounter; }
     bool IsCatch() const { return _isCatch; }
     bool IsCatching() const { return _isCatching; }
+    // True while the hood announces a capture stored in an earlier run (at scene start).
+    bool IsRestoring() const { return _isRestoring; }
     Waypoint* GetWaypoint() const { return _waypoint.get(); }
     const std::vector<Ref<Health>>& Enemies() const { return _enemies; }
 
@@ -61,6 +63,7 @@ private:
     float _hoodCatchDurationCounter = 0;
     bool _isCatch = false;
     bool _isCatching = false;
+    bool _isRestoring = false;
 };
 
 } // namespace turf

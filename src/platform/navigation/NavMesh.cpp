@@ -220,6 +220,17 @@ std::optional<Vec3> NavMesh::samplePosition(const Vec3& point, float maxDistance
     return found;
 }
 
+std::optional<Vec3> NavMesh::reachablePointNear(const Vec3& from, const Vec3& point,
+                                                float maxDistance) const {
+    Vec3 start, found;
+    const dtPolyRef fromRef = impl_->nearestAnywhere(from, start);
+    if (fromRef == 0 || impl_->nearestOnIsland(point, impl_->islandOf(fromRef), found) == 0 ||
+        glm::distance(point, found) > maxDistance) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 std::optional<Vec3> NavMesh::nearestPoint(const Vec3& point) const {
     Vec3 found;
     if (impl_->nearestAnywhere(point, found) == 0) {

@@ -19,6 +19,11 @@ public:
 
     // The point of the mesh nearest to `point`, if one lies within `maxDistance`.
     std::optional<Vec3> samplePosition(const Vec3& point, float maxDistance) const;
+    // The point nearest to `point`, within `maxDistance`, of the piece of the mesh that an
+    // agent standing at `from` walks on: never on a roof, or inside a building whose walls
+    // enclose a floor of its own, that `from` cannot walk to. Nothing when that piece has
+    // no point so near.
+    std::optional<Vec3> reachablePointNear(const Vec3& from, const Vec3& point, float maxDistance) const;
     // The point of the mesh nearest to `point` at any distance; nothing only for an empty mesh.
     std::optional<Vec3> nearestPoint(const Vec3& point) const;
     // A route between the mesh points nearest to `from` and `to`. When `to` lies on a

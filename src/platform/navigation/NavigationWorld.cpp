@@ -176,6 +176,11 @@ std::optional<Vec3> NavigationWorld::samplePosition(const Vec3& point, float max
     return mesh_ ? mesh_->samplePosition(point, maxDistance) : std::nullopt;
 }
 
+std::optional<Vec3> NavigationWorld::reachablePointNear(const Vec3& from, const Vec3& point,
+                                                        float maxDistance) const {
+    return mesh_ ? mesh_->reachablePointNear(from, point, maxDistance) : std::nullopt;
+}
+
 NavMeshPath NavigationWorld::findPath(const Vec3& from, const Vec3& to) const {
     return mesh_ ? mesh_->findPath(from, to) : NavMeshPath{};
 }

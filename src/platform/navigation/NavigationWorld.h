@@ -51,6 +51,9 @@ public:
 
     // The mesh point nearest `point` within `maxDistance`; nothing without a mesh.
     std::optional<Vec3> samplePosition(const Vec3& point, float maxDistance) const;
+    // The mesh point nearest `point`, within `maxDistance`, that an agent at `from` can
+    // walk to (see NavMesh::reachablePointNear).
+    std::optional<Vec3> reachablePointNear(const Vec3& from, const Vec3& point, float maxDistance) const;
     // A route between the mesh points nearest `from` and `to` (see NavMesh::findPath).
     NavMeshPath findPath(const Vec3& from, const Vec3& to) const;
 

@@ -13,6 +13,7 @@ namespace turf {
 class StoreView;
 class AnalyticsService;
 class AdService;
+class ReviewService;
 class ComponentRegistry;
 class SceneManager;
 
@@ -38,6 +39,9 @@ public:
     // The advertisement service; absent in tests that do not set one.
     AdService* ads() { return ads_; }
     void setAds(AdService* ads) { ads_ = ads; }
+    // The store's review service; absent in tests that do not set one.
+    ReviewService* reviews() { return reviews_; }
+    void setReviews(ReviewService* reviews) { reviews_ = reviews; }
     // Scene loading by name; absent in tests that drive a scene by hand.
     SceneManager* sceneManager() { return sceneManager_; }
     void setSceneManager(SceneManager* manager) { sceneManager_ = manager; }
@@ -52,6 +56,7 @@ private:
     ComponentRegistry* registry_;
     AdService* ads_ = nullptr;
     SceneManager* sceneManager_ = nullptr;
+    ReviewService* reviews_ = nullptr;
     Runtime* previous_ = nullptr;
 };
 

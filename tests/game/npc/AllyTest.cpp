@@ -194,20 +194,27 @@ TEST_F(AllyTest, AnAllyLeftFarBehindOrShutOutIsMovedToTheMeshBesideThePlayer) {
         const char* name;
         Vec3 playerAt;
         float within; // seconds
+        bool insideTheCourtyard;
     };
-    for (const Case& c : {Case{"the player ran 60 m ahead", {0, 0, -55}, 0.1f},
-                          Case{"the player stands in a courtyard with no way in", {30, 0, 35}, 6.0f}}) {
+    for (const Case& c :
+         {Case{"the player ran 55 m ahead", {55, 0, -20}, 0.1f, false},
+          Case{"the player stands in a courtyard with no way in", {30, 0, 35}, 6.0f, true},
+          // The follow point lies beyond the courtyard's wall: the ally must
+          // not be put inside.
+          Case{"the player ran off to the courtyard's south wall", {29, 0, 28.7f}, 0.1f, false}}) {
         SCOPED_TRACE(c.name);
         SetUp();
         player().setPosition({0, 0, 0});
-        AlliasMovement& ally = spawn({0, 0, 5});
+        AlliasMovement& ally = spawn({0, 0, -20});
         game.frames(10);
         player().setPosition(c.playerAt);
         const bool caughtUp = game.runUntil(
             [&] { return flatDistance(ally.transform().position(), c.playerAt) < 4.0f; }, c.within);
-        EXPECT_TRUE(caughtUp) << "ally at " << ally.transform().position().x << ", "
-                              << ally.transform().position().z;
+        const Vec3 at = ally.transform().position();
+        EXPECT_TRUE(caughtUp) << "ally at " << at.x << ", " << at.z;
         EXPECT_TRUE(ally.getComponent<NavMeshAgent>()->isOnNavMesh());
+        const bool inside = at.x > 24.5f && at.x < 35.5f && at.z > 30.5f && at.z < 39.5f;
+        EXPECT_EQ(inside, c.insideTheCourtyard) << "ally at " << at.x << ", " << at.z;
     }
 }
 

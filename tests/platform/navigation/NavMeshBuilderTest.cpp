@@ -92,6 +92,31 @@ TEST(NavMeshBuilder, UnreachableTargetGivesAPartialRouteToTheClosestReachablePoi
     EXPECT_GT(std::max(std::abs(end.x - 20), std::abs(end.z - 20)), 3.2f);
 }
 
+TEST(NavMeshBuilder, AReachablePointNearABuildingIsOnTheStreetNotOnItsRoofOrItsEnclosedFloor) {
+    // A 6 x 6 m block 4 m high: the mesh has a roof on it and, inside its walls, a floor
+    // of its own; neither can be walked to from the street.
+    TriangleSoup soup = test::ground();
+    soup.box({20, 2, 20}, {6, 4, 6});
+    auto mesh = buildMesh(soup);
+    ASSERT_NE(mesh, nullptr);
+    const Vec3 street{14, 0, 20};
+    struct Case {
+        Vec3 point;
+        float reach;
+        bool found;
+    };
+    for (const Case& c : {Case{{19, 0, 20}, 5, true}, Case{{20, 4, 20}, 6, true},
+                          Case{{15, 0, 20}, 0.5f, true}, Case{{20, 0, 20}, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y << " within " << c.reach);
+        const auto at = mesh->reachablePointNear(street, c.point, c.reach);
+        ASSERT_EQ(at.has_value(), c.found);
+        if (at) {
+            EXPECT_NEAR(at->y, 0.0f, 0.15f);
+            EXPECT_GT(std::max(std::abs(at->x - 20), std::abs(at->z - 20)), 3.2f) << "outside the block";
+        }
+    }
+}
+
 TEST(NavMeshBuilder, InputWithoutAWalkableSurfaceGivesNoMesh) {
     log::setMuted(true);
     TriangleSoup wallOnly;
