@@ -398,8 +398,9 @@ def shop():
          "weaponsMenuButton": "@WeaponsTabButton", "alliasMenuButton": "@AlliesTabButton",
          "weaponsMenu": "@WeaponsMenu", "alliasMenu": "@AlliesMenu", "openDuration": 0.25, "openEase": "OutBack"}], [
         rect("ShopSafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [
-            button("ShopButton", (220, 96), (150, -150), "SHOP", "#d4a017e8", 50, (0, 1), (0, 1)),
-            tutorial_arrow("ShopArrow", (150, -275), 180, (0, 1)),
+            # Below the money label and clear of the car's GET OUT button.
+            button("ShopButton", (220, 96), (150, -290), "SHOP", "#d4a017e8", 50, (0, 1), (0, 1)),
+            tutorial_arrow("ShopArrow", (335, -290), -90, (0, 1)),
             shop_window(),
         ]),
     ])
