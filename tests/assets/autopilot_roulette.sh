@@ -24,6 +24,10 @@ for line in open(sys.argv[1]):
         print(e["event"], *e["params"].values())' "$work/$1/analytics.jsonl"
 }
 total() { awk '{ s += $1 } END { print s + 100 }'; } # the start money plus each payment
+# What the tutorial paid for captures and what the shop took, as one signed amount per line.
+others() {
+    sed -n -e 's/^tutorial: \(.*\) paid for the capture$/\1/p' -e 's/^shop: bought .* for \(.*\), the wallet.*$/-\1/p' <<<"$1"
+}
 
 mode=ready
 log="$(play ready)"
@@ -32,7 +36,7 @@ grep -q 'HoodIsCathched, whatCount, 1' <<<"$log" || fail "no hood captured"
 grep -q '^autopilot: roulette open, base amount [1-9][0-9]' <<<"$log" || fail "no roulette after the capture"
 rewards="$(sed -n 's/^autopilot: pressed the reward button at x[0-9]* (\(.*\))$/\1/p' <<<"$log")"
 [ "$(wc -l <<<"$rewards")" -ge 2 ] || fail "fewer than two rewards taken"
-expected="$(total <<<"$rewards")"
+expected="$(total <<<"$rewards"$'\n'"$(others "$log")")"
 [ "$(money ready)" = "$expected.0" ] || fail "the wallet holds $(money ready), not $expected"
 events="$(loop_events ready)"
 count="$(wc -l <<<"$rewards")"
@@ -49,7 +53,7 @@ bases="$(sed -n 's/^autopilot: roulette open, base amount \(.*\)$/\1/p' <<<"$log
 [ "$(wc -l <<<"$bases")" -ge 2 ] || fail "fewer than two roulettes"
 # The last roulette may still be open when the run ends.
 paid="$(grep -c '^RouletteEnded, How, Inter' <<<"$log")"
-expected="$(head -n "$paid" <<<"$bases" | total)"
+expected="$( (head -n "$paid" <<<"$bases"; others "$log") | total)"
 [ "$(money no-fill)" = "$expected.0" ] || fail "the wallet holds $(money no-fill), not $expected"
 ! grep -q 'Interstitial\|Reward' <<<"$(loop_events no-fill | grep -v '^RouletteEnded Inter$')" ||
     fail "an advertisement was counted without a fill"

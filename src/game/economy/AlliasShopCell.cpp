@@ -41,6 +41,7 @@ void AlliasShopCell::Buy() {
         return;
     }
     _playerMoney->RemoveMoney(cost);
+    LogPurchase();
     AnalyticsEventManager::OnEvent("Item_buyed", "whatItem", "Alias");
     SpawnAllias();
     const int owned = store().getInt(kAlliasBuyed) + 1;

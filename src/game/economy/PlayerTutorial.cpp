@@ -1,10 +1,12 @@
 #include "game/economy/PlayerTutorial.h"
 
+#include "game/core/FloatText.h"
 #include "game/economy/PlayerMoney.h"
 #include "game/economy/Shop_UI.h"
 #include "game/economy/TutorialArrow.h"
 #include "game/economy/WeaponShopCell.h"
 #include "game/territory/HoodBehaviour.h"
+#include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/store/StoreView.h"
 
@@ -47,6 +49,7 @@ void PlayerTutorial::OnHoodCatch(HoodBehaviour* hood) {
     if (!restored) {
         if (PlayerMoney* wallet = _playerMoney.get()) {
             wallet->AddMoney(firstHoodCatchReward);
+            log::info("tutorial: " + floatText(firstHoodCatchReward) + " paid for the capture");
         }
     }
     Show(shopArrow, true);

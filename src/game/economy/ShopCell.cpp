@@ -1,5 +1,6 @@
 #include "game/economy/ShopCell.h"
 
+#include "game/core/FloatText.h"
 #include "game/economy/PlayerMoney.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
@@ -43,6 +44,12 @@ void ShopCell::Refuse() {
             n->setActive(false);
         }
     });
+}
+
+void ShopCell::LogPurchase() const {
+    const PlayerMoney* wallet = _playerMoney.get();
+    log::info("shop: bought " + ItemName() + " for " + floatText(Price()) + ", the wallet holds " +
+              floatText(wallet ? wallet->Money() : 0.0f));
 }
 
 void ShopCell::ShowPrice(const std::string& text) {

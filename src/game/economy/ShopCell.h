@@ -41,6 +41,8 @@ protected:
     bool CanAfford() const;
     // Ends a purchase the wallet cannot cover: nothing is bought, the player is told.
     void Refuse();
+    // Tells the log what was bought and what is left, after the money was taken.
+    void LogPurchase() const;
     void ShowPrice(const std::string& text);
 
 private:

@@ -39,6 +39,7 @@ void WeaponShopCell::Buy() {
     store().setInt(StoreKey(), 1);
     TakeOwnership();
     _playerMoney->RemoveMoney(static_cast<float>(_weaponCost));
+    LogPurchase();
     OnWeaponBuyed.raise();
     AnalyticsEventManager::OnEvent("Item_buyed", "whatItem", weaponPrefab.name);
     if (Review* review = Review::Instance.get()) {
