@@ -3,7 +3,9 @@ repository's assets/ folder. A test reruns every generator into a temporary fold
 compares the result with what is committed."""
 import json
 import pathlib
+import struct
 import sys
+import zlib
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 
@@ -19,3 +21,18 @@ def write_json(relative_path, doc, indent=1, ensure_ascii=True):
     path = output_root() / relative_path
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(doc, indent=indent, ensure_ascii=ensure_ascii) + "\n")
+
+def png(width, height, pixel):
+    """`pixel(x, y)` gives (r, g, b, a) in 0..255 for y from the top."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(pixel(x, y))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
+            + chunk(b"IEND", b""))

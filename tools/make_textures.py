@@ -4,26 +4,9 @@ the house advertisement's picture, the roulette's wheel disc and pointer, and th
 of the money label. Plain Python (zlib), so the files come out the same on every run."""
 import math
 import random
-import struct
-import zlib
 
-from asset_output import output_root
+from asset_output import output_root, png
 
-
-def png(width, height, pixel):
-    """`pixel(x, y)` gives (r, g, b, a) in 0..255 for y from the top."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-            + chunk(b"IEND", b""))
 
 
 def mix(a, b, t):
