@@ -3,6 +3,7 @@
 #include "app/autopilot/AnswerConsent.h"
 #include "app/autopilot/DriveToHood.h"
 #include "app/autopilot/FightNearestEnemy.h"
+#include "app/autopilot/GoShopping.h"
 #include "app/autopilot/PlayRoulette.h"
 #include "app/autopilot/RestartAfterDeath.h"
 #include "app/autopilot/WalkToHood.h"
@@ -22,6 +23,7 @@ Autopilot::Autopilot(Engine& engine) : engine_(&engine), hands_(engine) {
     tasks_.push_back(std::make_unique<PlayRoulette>());
     auto fight = std::make_unique<FightNearestEnemy>();
     tasks_.push_back(std::make_unique<RestartAfterDeath>(*fight));
+    tasks_.push_back(std::make_unique<GoShopping>());
     tasks_.push_back(std::move(fight));
     tasks_.push_back(std::make_unique<DriveToHood>());
     tasks_.push_back(std::make_unique<WalkToHood>());
@@ -51,8 +53,8 @@ void Autopilot::beforeFrame() {
         adOverlay_ = scene->findObjectOfType<AdOverlay>();
     }
     Time& time = engine_->runtime().time();
-    PilotFrame frame{*engine_,      *scene,       hands_,           narration_,
-                     player_.get(), hoods_.get(), adOverlay_.get(), time.time(), time.frameTime()};
+    PilotFrame frame{*engine_,     *scene,           hands_,      narration_,      player_.get(),
+                     hoods_.get(), adOverlay_.get(), time.time(), time.frameTime()};
     for (auto& task : tasks_) {
         if (task->step(frame)) {
             return;

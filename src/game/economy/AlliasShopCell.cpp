@@ -30,6 +30,9 @@ void AlliasShopCell::onStart() {
 
 void AlliasShopCell::RestoreOwnedAllias() {
     const int owned = store().getInt(kAlliasBuyed);
+    if (owned > 0) {
+        log::info("shop: " + std::to_string(owned) + " owned allies back beside the player");
+    }
     for (int i = 0; i < owned; ++i) {
         SpawnAllias();
     }

@@ -29,7 +29,6 @@ public:
     void onStart() override;
     void Buy() override;
 
-protected:
     std::string ItemName() const override { return "an ally"; }
     float Price() const override { return cost; }
 

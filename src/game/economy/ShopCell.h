@@ -31,14 +31,14 @@ public:
 
     virtual void Buy() {}
 
-protected:
     // What the cell sells, for the log and the analytics.
     virtual std::string ItemName() const = 0;
     virtual float Price() const = 0;
     // An owned weapon is no longer for sale, and its price no longer warns.
     virtual bool IsForSale() const { return true; }
-
     bool CanAfford() const;
+
+protected:
     // Ends a purchase the wallet cannot cover: nothing is bought, the player is told.
     void Refuse();
     // Tells the log what was bought and what is left, after the money was taken.

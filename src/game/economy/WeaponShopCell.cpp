@@ -4,6 +4,7 @@
 #include "game/player/PlayerWeaponInventory.h"
 #include "game/services/AnalyticsEventManager.h"
 #include "game/services/Review.h"
+#include "platform/base/Log.h"
 #include "platform/store/StoreView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -24,6 +25,7 @@ void WeaponShopCell::onStart() {
     }
     ShowPrice(std::to_string(_weaponCost));
     if (store().hasKey(StoreKey())) {
+        log::info("shop: " + weaponPrefab.name + " owned, back in the inventory");
         TakeOwnership();
     }
 }

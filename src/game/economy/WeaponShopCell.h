@@ -24,7 +24,6 @@ public:
 
     bool IsOwned() const { return _owned; }
 
-protected:
     std::string ItemName() const override { return weaponPrefab.name; }
     float Price() const override { return static_cast<float>(_weaponCost); }
     bool IsForSale() const override { return !_owned; }

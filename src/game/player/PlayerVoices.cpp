@@ -4,6 +4,7 @@
 #include "game/core/WeaponPurchaseChannel.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/store/StoreView.h"
 
@@ -45,6 +46,7 @@ void PlayerVoices::PlayClip(const std::shared_ptr<const AudioClip>& clip,
 
 void PlayerVoices::PlayOnce(const char* key, const std::shared_ptr<const AudioClip>& clip) {
     if (!store().hasKey(key)) {
+        log::info(std::string("voice: the ") + key + " line");
         PlayClip(clip, nullptr);
         store().setInt(key, 1);
     }
