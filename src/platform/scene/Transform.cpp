@@ -9,9 +9,23 @@
 namespace turf {
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    if (worldStale_) {
+        const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                           glm::scale(Mat4(1.0f), localScale_);
+        world_ = glm::mat4x3(parent_ != nullptr ? parent_->localToWorldMatrix() * local : local);
+        worldStale_ = false;
+    }
+    return Mat4(world_);
+}
+
+void Transform::moved() {
+    if (worldStale_) {
+        return; // and so is everything below
+    }
+    worldStale_ = true;
+    for (Transform* child : children_) {
+        child->moved();
+    }
 }
 
 Mat4 Transform::worldToLocalMatrix() const {
@@ -24,6 +38,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& p) {
     localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(p) : p;
+    moved();
 }
 
 Quat Transform::rotation() const {
@@ -33,6 +48,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(const Quat& q) {
     const Quat n = glm::normalize(q);
     localRotation_ = parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+    moved();
 }
 
 void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
@@ -50,6 +66,7 @@ void Transform::rotate(const Vec3& eulerDegrees, bool worldSpace) {
         setRotation(delta * rotation());
     } else {
         localRotation_ = glm::normalize(localRotation_ * delta);
+        moved();
     }
 }
 
@@ -59,6 +76,7 @@ void Transform::rotate(const Vec3& axis, float degrees, bool worldSpace) {
         setRotation(delta * rotation());
     } else {
         localRotation_ = glm::normalize(localRotation_ * delta);
+        moved();
     }
 }
 
@@ -90,6 +108,7 @@ void Transform::detachFromParent() {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
+        moved();
     }
 }
 
@@ -105,11 +124,13 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
+    moved();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
         const Vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : Vec3(1.0f);
         localScale_ = worldScale / glm::max(parentScale, Vec3(1e-6f));
+        moved();
     }
     gameObject().hierarchyChanged();
 }

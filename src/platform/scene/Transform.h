@@ -23,13 +23,25 @@ public:
 
     // Parent space.
     const Vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        moved();
+    }
     const Quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        moved();
+    }
     Vec3 localEulerAngles() const { return math::eulerAngles(localRotation_); }
-    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = math::euler(degrees); }
+    void setLocalEulerAngles(const Vec3& degrees) {
+        localRotation_ = math::euler(degrees);
+        moved();
+    }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        moved();
+    }
 
     Vec3 forward() const { return rotation() * math::kForward; }
     Vec3 right() const { return rotation() * math::kRight; }
@@ -64,7 +76,15 @@ private:
     friend class GameObject;
     friend class Scene;
     void detachFromParent();
+    // After a change of this transform's local pose or parent: the world matrix of it and
+    // of everything below it must be worked out again.
+    void moved();
 
+    // The world matrix, worked out when first asked for after a move and kept until the
+    // next; its last row is always (0, 0, 0, 1), so three rows are kept. Whenever it is
+    // stale, so are those of all the children.
+    mutable glm::mat4x3 world_{1.0f};
+    mutable bool worldStale_ = true;
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1.0f};

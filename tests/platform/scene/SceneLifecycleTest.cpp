@@ -349,5 +349,62 @@ TEST_F(RunningComponents, ASurvivorKeepsItsFrameStepsInTheNextScene) {
     EXPECT_EQ(frame(), (std::vector<std::string>{"start local", "update local", "update keeper"}));
 }
 
+// World poses are kept between moves; each step reads the leaf after a change above it.
+TEST(TransformHierarchy, WorldPosesFollowMovesAndReparentsAbove) {
+    test::TestWorld world;
+    world.load(nlohmann::json::parse(R"({"objects": []})"));
+    Transform& root = world.scene->createObject("root").transform();
+    Transform& mid = world.scene->createObject("mid", &root).transform();
+    Transform& leaf = world.scene->createObject("leaf", &mid).transform();
+    mid.setLocalPosition({0, 0, 1});
+    leaf.setLocalPosition({1, 0, 0});
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Vec3 leafAt;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, {1, 0, 1}},
+        {"move the root",
+         [&] {
+             root.setPosition({10, 0, 0});
+         },
+         {11, 0, 1}},
+        {"scale the root", [&] { root.setLocalScale(Vec3(2)); }, {12, 0, 2}},
+        {"read the middle only, then turn it",
+         [&] {
+             (void)mid.position();
+             mid.setLocalEulerAngles({0, 180, 0});
+         },
+         {8, 0, 2}},
+        {"hang the leaf on the root", [&] { leaf.setParent(&root); }, {8, 0, 2}},
+        {"move its old parent",
+         [&] {
+             mid.setLocalPosition({5, 5, 5});
+         },
+         {8, 0, 2}},
+        {"move its new parent",
+         [&] {
+             root.setPosition({0, 0, 0});
+         },
+         {-2, 0, 2}},
+        {"make it a root", [&] { leaf.setParent(nullptr); }, {-2, 0, 2}},
+        {"move the old root",
+         [&] {
+             root.setPosition({3, 0, 0});
+         },
+         {-2, 0, 2}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        const Vec3 at = leaf.position();
+        EXPECT_NEAR(at.x, step.leafAt.x, 1e-4f);
+        EXPECT_NEAR(at.y, step.leafAt.y, 1e-4f);
+        EXPECT_NEAR(at.z, step.leafAt.z, 1e-4f);
+    }
+}
+
 } // namespace
 } // namespace turf
