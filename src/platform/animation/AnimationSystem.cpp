@@ -7,17 +7,28 @@
 namespace turf {
 
 void AnimationSystem::add(Animator& animator) {
+    if (animators_.size() == animators_.capacity()) {
+        std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; }); // now and then
+    }
     animators_.emplace_back(&animator);
+    newest_ = std::max(newest_, animator.creationOrder());
+}
+
+void AnimationSystem::setRunning(Animator& animator, bool running) {
+    if (running) {
+        running_.add(animator, animator.creationOrder());
+    } else {
+        running_.remove(animator.creationOrder());
+    }
 }
 
 void AnimationSystem::update(float deltaTime) {
-    std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
-    const std::vector<Ref<Animator>> running = animators_;
-    for (const Ref<Animator>& ref : running) {
-        if (Animator* a = ref.get(); a != nullptr && a->isActiveAndEnabled()) {
-            a->advance(deltaTime);
+    const std::uint64_t joined = newest_; // one created by an animation event waits
+    running_.forEach([deltaTime, joined](Component& c) {
+        if (c.creationOrder() <= joined) {
+            static_cast<Animator&>(c).advance(deltaTime);
         }
-    }
+    });
 }
 
 std::size_t AnimationSystem::animatorCount() const {

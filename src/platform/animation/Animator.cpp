@@ -1,10 +1,9 @@
 #include "platform/animation/Animator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
-
-#include <algorithm>
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/base/Log.h"
@@ -56,6 +55,18 @@ int Animator::stringToHash(std::string_view text) {
 void Animator::onCreate() {
     if (auto* system = scene().system<AnimationSystem>()) {
         system->add(*this);
+    }
+}
+
+void Animator::onEnable() {
+    if (auto* system = scene().system<AnimationSystem>()) {
+        system->setRunning(*this, true);
+    }
+}
+
+void Animator::onDisable() {
+    if (auto* system = scene().system<AnimationSystem>()) {
+        system->setRunning(*this, false);
     }
 }
 

@@ -77,6 +77,8 @@ public:
     void advance(float deltaTime);
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     struct Playback {

@@ -67,6 +67,8 @@ public:
     // Started, active and enabled: what gets frame and physics steps.
     bool isRunning() const { return running_; }
     std::uint8_t callMoments() const { return moments_; }
+    // Creation order within the scene (later is larger); what the frame's passes follow.
+    std::uint64_t creationOrder() const { return order_; }
 
     template <class T> T* getComponent() const;
     template <class T> T* getComponentInChildren(bool includeInactive = false) const;

@@ -51,6 +51,15 @@ TEST(AnimatorSceneFile, ControllerComesFromTheAssetsAndTheSystemStepsLiveAnimato
     EXPECT_FLOAT_EQ(off->currentStateInfo().normalisedTime, 0.0f);
     EXPECT_FLOAT_EQ(hidden->currentStateInfo().normalisedTime, 0.0f);
 
+    off->setEnabled(true);
+    hidden->gameObject().setActive(true);
+    on->setEnabled(false);
+    system->update(0.25f);
+    EXPECT_FLOAT_EQ(on->currentStateInfo().normalisedTime, 0.25f);
+    EXPECT_FLOAT_EQ(off->currentStateInfo().normalisedTime, 0.25f);
+    EXPECT_FLOAT_EQ(hidden->currentStateInfo().normalisedTime, 0.25f);
+    on->setEnabled(true);
+
     scene.destroy(*scene.find("On"));
     world.frame(0.25f);
     system->update(0.25f);
