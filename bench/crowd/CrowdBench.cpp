@@ -1,7 +1,8 @@
 // Frame cost of the Arena scene with N full enemies chasing a stand-in target that never
 // dies. The crowd first closes in on the target; then frames are timed while it presses
-// and strikes. Figures: ms per frame, and µs per frame for each enemy.
-#include <chrono>
+// and strikes. Figures: ms per frame, and µs per frame for each enemy, in CPU time of
+// the game's thread, so that other work on a busy machine does not count.
+#include <ctime>
 #include <fstream>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,12 @@
 #include "support/GameWorld.h"
 
 namespace {
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 constexpr int kCloseInFrames = 300; // 6 s: the outer ring walks 20 m at enemy speed
 constexpr float kFrame = 0.02f;
@@ -52,9 +59,9 @@ void CrowdChasingOneTarget(benchmark::State& state) {
     double seconds = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         game.frame(kFrame);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += threadSeconds() - start;
         ++frames;
     }
     int chasing = 0;
