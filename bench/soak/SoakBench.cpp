@@ -1,6 +1,7 @@
 // One hour of game time of the autopilot playing the city headless (--fixed-dt 0.02,
-// 180,000 frames): the process's resident memory every ten minutes of game time and its
-// growth per hour after the first minute. Figures only; nothing fails.
+// 180,000 frames): the process's resident memory, heap, scene objects and captured hoods
+// every ten minutes of game time, and the growth per hour after the first minute and
+// after the last capture. Figures only; nothing fails.
 //   soak_bench [--frames N] [--seed S] [--every MINUTES]
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "app/GameModules.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/StoreView.h"
 
 namespace {
@@ -36,11 +38,39 @@ double heapMegabytes() {
     return static_cast<double>(::mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
+// Each capture leaves the hood's new state in the scene, so memory is only expected to
+// stay flat once the autopilot has nothing left to take.
+std::ptrdiff_t capturedHoods(turf::Engine& engine) {
+    const auto entries = engine.store().entries();
+    return std::count_if(entries.begin(), entries.end(),
+                         [](const auto& e) { return e.key.starts_with("CatchedHood"); });
+}
+
 struct Sample {
     long long frame;
     double megabytes;
     double heap;
+    std::size_t objects;
+    std::ptrdiff_t hoods;
 };
+
+Sample sample(turf::Engine& engine) {
+    const turf::Scene* scene = engine.activeScene();
+    return {engine.frameCount(), residentMegabytes(), heapMegabytes(), scene ? scene->objects().size() : 0,
+            capturedHoods(engine)};
+}
+
+void printGrowth(const char* since, std::vector<Sample>::const_iterator from,
+                 const std::vector<Sample>& samples) {
+    const Sample& last = samples.back();
+    if (from == samples.end() || last.frame <= from->frame) {
+        return;
+    }
+    const double hours = static_cast<double>(last.frame - from->frame) / (60.0 * kFramesPerMinute);
+    const double growth = last.megabytes - from->megabytes;
+    std::printf("growth %s (game minute %.1f): %+.2f MB over %.2f h of game time, %+.2f MB per hour\n", since,
+                static_cast<double>(from->frame) / kFramesPerMinute, growth, hours, growth / hours);
+}
 
 } // namespace
 
@@ -78,17 +108,13 @@ int main(int argc, char** argv) {
         engine.setFrameHook([&](turf::Engine& e) {
             const long long frame = e.frameCount();
             if (frame == kFramesPerMinute || frame % (every * kFramesPerMinute) == 0) {
-                samples.push_back({frame, residentMegabytes(), heapMegabytes()});
+                samples.push_back(sample(e));
             }
             pilot.beforeFrame();
         });
         code = engine.run();
-        samples.push_back({engine.frameCount(), residentMegabytes(), heapMegabytes()});
+        samples.push_back(sample(engine));
         turf::log::setMuted(false);
-        const auto entries = engine.store().entries();
-        std::printf("hoods captured and stored: %td\n",
-                    std::count_if(entries.begin(), entries.end(),
-                                  [](const auto& e) { return e.key.starts_with("CatchedHood"); }));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         code = 1;
@@ -99,18 +125,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the run failed (exit code %d)\n", code);
         return code != 0 ? code : 1;
     }
-    std::printf("%12s %10s %14s %10s\n", "game minute", "frame", "resident MB", "heap MB");
+    std::printf("%12s %10s %14s %10s %8s %6s\n", "game minute", "frame", "resident MB", "heap MB", "objects",
+                "hoods");
     for (const Sample& s : samples) {
-        std::printf("%12.1f %10lld %14.2f %10.2f\n", static_cast<double>(s.frame) / kFramesPerMinute, s.frame,
-                    s.megabytes, s.heap);
+        std::printf("%12.1f %10lld %14.2f %10.2f %8zu %6td\n",
+                    static_cast<double>(s.frame) / kFramesPerMinute, s.frame, s.megabytes, s.heap, s.objects,
+                    s.hoods);
     }
-    const auto first = std::find_if(samples.begin(), samples.end(),
-                                    [](const Sample& s) { return s.frame >= kFramesPerMinute; });
-    const Sample& last = samples.back();
-    if (first != samples.end() && last.frame > first->frame) {
-        const double hours = static_cast<double>(last.frame - first->frame) / (60.0 * kFramesPerMinute);
-        std::printf("growth after the first minute: %+.2f MB over %.2f h of game time, %+.2f MB per hour\n",
-                    last.megabytes - first->megabytes, hours, (last.megabytes - first->megabytes) / hours);
-    }
+    const auto afterFirstMinute = std::find_if(samples.begin(), samples.end(),
+                                               [](const Sample& s) { return s.frame >= kFramesPerMinute; });
+    printGrowth("after the first minute", afterFirstMinute, samples);
+    const auto afterLastCapture = std::find_if(
+        samples.begin(), samples.end(), [&](const Sample& s) { return s.hoods == samples.back().hoods; });
+    printGrowth("after the last capture", afterLastCapture, samples);
     return 0;
 }
