@@ -7,12 +7,38 @@
 #include "game/territory/HoodsController.h"
 #include "game/territory/Waypoint.h"
 #include "game/territory/WaypointsController.h"
+#include "platform/di/SceneSetup.h"
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/Scene.h"
 #include "platform/scenefile/ComponentRegistry.h"
+#include "platform/scenefile/SceneLoadError.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace turf {
+
+namespace {
+// A capture spawns its first enemies all at once; a crowd too small for them would
+// leave the rest standing where they spawned, so such a scene is refused at load.
+void checkTheCapturesFitTheCrowd(Scene& scene) {
+    const NavigationWorld* world = NavigationWorld::find(scene);
+    if (world == nullptr) {
+        return;
+    }
+    const int limit = world->settings().maxAgents;
+    const auto already = static_cast<int>(world->agentCount());
+    for (const HoodBehaviour* hood : scene.findObjectsOfType<HoodBehaviour>(true)) {
+        if (already + hood->startEnemiesCount > limit) {
+            throw SceneLoadError(scene.source(), hood->gameObject().name(), "HoodBehaviour.startEnemiesCount",
+                                 "a capture starts " + std::to_string(hood->startEnemiesCount) +
+                                     " enemies beside " + std::to_string(already) +
+                                     " navigation agents, but the crowd holds " + std::to_string(limit) +
+                                     " (settings.navigation.maxAgents)");
+        }
+    }
+}
+} // namespace
 
 void registerTerritory(Registration& r) {
     r.registry.add<HoodBehaviour>("HoodBehaviour")
@@ -40,6 +66,7 @@ void registerTerritory(Registration& r) {
         .field("currentHoodCatchPercents", &HoodUIController::currentHoodCatchPercents)
         .field("currentHoodCatchSliderBg", &HoodUIController::currentHoodCatchSliderBg)
         .field("currentHoodCatchSlider", &HoodUIController::currentHoodCatchSlider);
+    r.setup.addAfterBuild(checkTheCapturesFitTheCrowd);
 }
 
 } // namespace turf

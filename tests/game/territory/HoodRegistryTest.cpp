@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HoodFixture.h"
+#include "platform/scenefile/SceneLoadError.h"
 
 namespace turf::test {
 namespace {
@@ -73,6 +74,23 @@ TEST_F(HoodTest, CancellingHidesTheProgressAndReenteringShowsItWhereItStopped) {
     EXPECT_TRUE(game.object("Percent").activeSelf());
     EXPECT_EQ(text("Percent"), stoppedAt);
     EXPECT_EQ(game.component<Image>("Bar").fillAmount(), fill);
+}
+
+TEST_F(HoodTest, ACaptureStartingMoreEnemiesThanTheCrowdHoldsIsRefusedAtLoad) {
+    for (const int start : {4, 5}) {
+        SCOPED_TRACE(std::to_string(start) + " enemies at the start, a crowd of 4");
+        nlohmann::json doc = hoodCity({{"Docks", 1, 10}, {"Yard", start, 10}});
+        doc["settings"]["navigation"]["maxAgents"] = 4;
+        try {
+            game.load(doc, "small_crowd.json");
+            EXPECT_EQ(start, 4) << "loaded";
+        } catch (const SceneLoadError& e) {
+            EXPECT_EQ(start, 5) << e.what();
+            EXPECT_EQ(e.file(), "small_crowd.json");
+            EXPECT_EQ(e.object(), "Yard");
+            EXPECT_EQ(e.field(), "HoodBehaviour.startEnemiesCount");
+        }
+    }
 }
 
 } // namespace
