@@ -450,8 +450,7 @@ void Animator::applyPose() {
                 rotation = math::lerpClamped(rotation, math::euler(n.rotation), w);
                 offset = glm::mix(offset, n.offset, w);
             }
-            t->setLocalRotation(b.restRotation * rotation);
-            t->setLocalPosition(b.restPosition + offset);
+            t->setLocalPose(b.restPosition + offset, b.restRotation * rotation);
         }
     }
 }

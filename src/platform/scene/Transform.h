@@ -32,6 +32,12 @@ public:
         localRotation_ = glm::normalize(q);
         moved();
     }
+    // Both at once, for code that poses many transforms a frame.
+    void setLocalPose(const Vec3& p, const Quat& q) {
+        localPosition_ = p;
+        localRotation_ = glm::normalize(q);
+        moved();
+    }
     Vec3 localEulerAngles() const { return math::eulerAngles(localRotation_); }
     void setLocalEulerAngles(const Vec3& degrees) {
         localRotation_ = math::euler(degrees);
