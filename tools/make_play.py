@@ -82,6 +82,10 @@ def hood(name, cx, cz):
     }
 
 
+# Made by make_blood.py: splatters along the edges that leave the middle of the view clear.
+BLOOD_SPRITES = [f"sprites/blood{i}.png" for i in (1, 2, 3)]
+
+
 CLICK = [{"type": "AudioSource", "playOnAwake": False}, {"type": "OnUIClick", "clip": "sounds/click.wav"}]
 
 
@@ -112,13 +116,11 @@ def hud_panel():
         rect("ProgressBar", (0.5, 1), (0.5, 1), (620, 26), (0, -140),
              [image("#f0b030ff", imageType="filled", fillMethod="horizontal", fillAmount=0.0)]),
         rect("ProgressPercent", (0.5, 1), (0.5, 1), (240, 60), (0, -200), [text("0%", 48)]),
-        # The marker's icon points up; the waypoint turns it toward the edge the hood lies beyond.
-        rect("WaypointMarker", (0.5, 0.5), (0.5, 0.5), (70, 90), (0, 0), [image("#ffd200e0")],
-             [rect("WaypointTip", (0.5, 1), (0.5, 1), (30, 30), (0, 10), [image("#ffffffff")])]),
-        rect("WaypointDistance", (0.5, 1), (0.5, 1), (300, 60), (0, -250), [text("", 44, "#ffd200")]),
+        waypoint_marker(),
         *car_buttons(),
         full_map(),
-        rect("BloodOverlay", (0, 0), (1, 1), (0, 0), (0, 0), [image("#b0000000")]),
+        # Hidden until a hit fades it in with one of the blood sprites.
+        rect("BloodOverlay", (0, 0), (1, 1), (0, 0), (0, 0), [image("#ffffff00")]),
         dict(rect("DeathScreen", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000d0", raycast=True)], [
             rect("DeathTitle", (0.5, 0.5), (0.5, 0.5), (900, 160), (0, 120), [text("YOU DIED", 110, "#e04040")]),
             rect("RestartButton", (0.5, 0.5), (0.5, 0.5), (420, 130), (0, -110),
@@ -229,6 +231,16 @@ def income():
         {"type": "TimeEvents"}]}
 
 
+def waypoint_marker():
+    # The marker's icon points up; the waypoint turns it toward the edge the hood lies
+    # beyond. The distance hangs below the icon, so it hides with the marker and, as the
+    # icon turns, always sits on the side toward the middle of the screen.
+    return rect("WaypointMarker", (0.5, 0.5), (0.5, 0.5), (70, 90), (0, 0), [image("#ffd200e0")], [
+        rect("WaypointTip", (0.5, 1), (0.5, 1), (30, 30), (0, 10), [image("#ffffffff")]),
+        rect("WaypointDistance", (0.5, 0), (0.5, 0), (220, 56), (0, -34), [text("", 44, "#ffd200")]),
+    ])
+
+
 def weapon_button(name, pos, label):
     # Shown by the weapon inventory once a weapon is carried.
     return rect(name, (1, 0), (1, 0), (140, 140), pos, [image("#c0392bd0", raycast=True), {"type": "Button"}] + CLICK,
@@ -301,7 +313,7 @@ def player(x, z):
             {"type": "PlayerInput", "_joystick": "@Joystick", "_touchField": "@TouchField"},
             {"type": "PlayerAttack", "damage": 15, "playerAttackAnimationsEvents": "@PlayerModel",
              "layerMask": [ENEMY], "attackRadius": [1.3, 1.2, 1.6], "attackEffects": ["@PunchSpark"]},
-            {"type": "PlayerHealth_UI", "damageImage": "@BloodOverlay", "bloodSprites": [], "appearTime": 0.15,
+            {"type": "PlayerHealth_UI", "damageImage": "@BloodOverlay", "bloodSprites": BLOOD_SPRITES, "appearTime": 0.15,
              "appearEase": "OutQuad", "healthBarImage": "@HealthBar", "fillDuration": 0.3, "fillEase": "OutQuad",
              "deathScreen": "@DeathScreen", "restartButton": "@RestartButton", "deathScreenAppearTime": 0.6,
              "deathScreenAppearEase": "OutBack"},
@@ -516,7 +528,7 @@ def player_car_components():
 
 
 def camera_switch():
-    return {"type": "PlayerCameraController", "cmVCam": "@CameraRig", "cameraOffset": [0.6, 0.8, 5.0],
+    return {"type": "PlayerCameraController", "cmVCam": "@CameraMount", "cameraOffset": [0.6, 0.8, 5.0],
             "playerCameraTarget": "@CameraYOffset"}
 
 
@@ -557,6 +569,23 @@ def car_buttons():
     ]
 
 
+# Local heights of the camera on its mount that the vertical look may reach, metres.
+LOOK_RANGE = [-0.5, 0.8]
+
+
+def camera_mount(start):
+    """The rig moves the mount; the camera rides it, so the vertical look can raise and
+    lower the camera without the rig undoing it."""
+    return {"id": "CameraMount", "name": "CameraMount", "position": [start[0], 4, start[1] - 6],
+            "components": [{"type": "CameraRig", "follow": "@CameraYOffset", "lookAt": "@CameraYOffset",
+                            "camera": "@MainCamera", "mount": "@CameraMount", "shoulderOffset": [0.6, 0.8, 5.0],
+                            "positionDamping": 0.08, "rotationDamping": 0.05},
+                           camera_switch()],
+            "children": [{"id": "MainCamera", "name": "Main Camera", "tag": "MainCamera",
+                          "components": [{"type": "Camera", "fieldOfView": 60, "farClipPlane": 400},
+                                         {"type": "AudioListener"}]}]}
+
+
 def scene():
     rng = random.Random(7)
     objects = [
@@ -594,20 +623,13 @@ def scene():
     objects += [
         {"id": "CameraRoot", "name": "CameraRoot", "position": [start[0], 1.5, start[1]],
          "components": [{"type": "FollowPosition", "target": "@Player", "offset": [0, 1.5, 0]},
-                        {"type": "PlayerLook", "_player": "@Player", "cameraYLookRange": [-1000, 1000]}],
+                        {"type": "PlayerLook", "_player": "@Player", "cameraYLookRange": LOOK_RANGE}],
          "children": [{"id": "CameraPivot", "name": "CameraPivot",
                        "components": [{"type": "PlayerLock", "playerBody": "@CameraRoot",
                                        "playerCameraYOffset": "@CameraYOffset", "sensitivity": 2.5,
                                        "yOffset": [-0.4, 0.6], "duration": 0.25, "fixedTouchField": "@TouchField"}],
                        "children": [{"id": "CameraYOffset", "name": "CameraYOffset"}]}]},
-        {"id": "MainCamera", "name": "Main Camera", "tag": "MainCamera", "position": [start[0], 4, start[1] - 6],
-         "components": [{"type": "Camera", "fieldOfView": 60, "farClipPlane": 400},
-                        {"type": "AudioListener"}]},
-        {"name": "CameraRig",
-         "components": [{"type": "CameraRig", "follow": "@CameraYOffset", "lookAt": "@CameraYOffset",
-                         "camera": "@MainCamera", "shoulderOffset": [0.6, 0.8, 5.0], "positionDamping": 0.08,
-                         "rotationDamping": 0.05},
-                        camera_switch()]},
+        camera_mount(start),
         {"id": "Hoods", "name": "Hoods",
          "components": [{"type": "HoodsController", "_hoodUIController": "@Hoods"},
                         {"type": "WaypointsController", "WaypointMarker": "@WaypointMarker"},

@@ -20,10 +20,10 @@ void FixedTouchField::onUpdate() {
         return;
     }
     const Input& input = Input::of(*this);
-    // The pointer id is used as an index into the touch list; the mouse stands in otherwise.
-    const Vec2 p = PointerId >= 0 && PointerId < input.touchCount()
-                       ? input.touches()[static_cast<std::size_t>(PointerId)].position
-                       : input.mousePosition();
+    // The finger is found by its id: when another finger lifts, the list shrinks and
+    // indices shift. Without a finger of that id (the mouse) the mouse stands in.
+    const Touch* touch = input.findTouch(PointerId);
+    const Vec2 p = touch != nullptr ? touch->position : input.mousePosition();
     TouchDist = p - PointerOld;
     PointerOld = p;
 }

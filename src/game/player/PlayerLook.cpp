@@ -7,7 +7,9 @@
 
 namespace turf {
 
-void PlayerLook::onCreate() {
+void PlayerLook::onStart() {
+    // Before the first frame rather than at creation: the camera may come later in the
+    // scene file than this component, and then it does not exist yet at creation.
     if (Camera* camera = Camera::main()) {
         _playerCamera = &camera->transform();
     }

@@ -12,7 +12,7 @@ public:
     Ref<PlayerInput> _player;
     Vec2 cameraYLookRange{0.0f};
 
-    void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
 
 private:

@@ -68,6 +68,12 @@ void PlayerMovement::OnDeath() {
     if (Joystick* joystick = playerJoystick.get()) {
         joystick->setEnabled(false);
     }
+    // The hub switches this component off at death, so nothing would write the velocity
+    // again: a body left with its walking speed slides on for metres. Gravity still acts.
+    Rigidbody* body = _playerRb ? _playerRb.get() : getComponent<Rigidbody>();
+    if (body != nullptr) {
+        body->setVelocity({0.0f, body->velocity().y, 0.0f});
+    }
 }
 
 } // namespace turf

@@ -73,9 +73,43 @@ void Waypoint::onUpdate() {
     PlaceMarker(_camera->worldToScreenPoint(ray.getPoint(nearest)), GetIconRotation(planeIndex));
 }
 
+namespace {
+
+// The screen box of a UI element and of everything drawn below it (the distance label).
+UiRect subtreeScreenRect(const Transform& root) {
+    UiRect box = RectTransform::placementOf(root.gameObject()).screenRect();
+    for (const Transform* child : root.children()) {
+        if (!child->gameObject().activeSelf()) {
+            continue;
+        }
+        const UiRect c = subtreeScreenRect(*child);
+        const Vec2 lo = glm::min(box.min(), c.min());
+        const Vec2 hi = glm::max(box.max(), c.max());
+        box = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    return box;
+}
+
+// How far a box must move to lie within `bounds` (as far as it fits).
+Vec2 shiftInto(const UiRect& box, const UiRect& bounds) {
+    Vec2 shift(0.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float below = bounds.min()[axis] - box.min()[axis];
+        const float above = box.max()[axis] - bounds.max()[axis];
+        shift[axis] = below > 0.0f ? below : (above > 0.0f ? -above : 0.0f);
+    }
+    return shift;
+}
+
+} // namespace
+
 void Waypoint::PlaceMarker(const Vec3& screenPoint, const Quat& rotation) {
     Transform& marker = *_pointerIconTransform;
     marker.setLocalRotation(rotation);
+    if (_distanceText) {
+        // The label rides the marker on its inner side; only the arrow turns.
+        _distanceText->transform().setRotation(math::identity());
+    }
     RectTransform* rect = marker.gameObject().getComponent<RectTransform>();
     if (rect == nullptr) {
         marker.setPosition(screenPoint);
@@ -87,9 +121,19 @@ void Waypoint::PlaceMarker(const Vec3& screenPoint, const Quat& rotation) {
     const Transform* parent = marker.parent();
     const UiPlacement outer = parent != nullptr ? RectTransform::placementOf(parent->gameObject())
                                                 : Canvas::screenPlacement(runtime().screen());
-    Vec2 local;
-    if (outer.localPoint({screenPoint.x, screenPoint.y}, local)) {
-        rect->setLocalPosition({local.x, local.y, screenPoint.z});
+    const auto moveTo = [&](Vec2 pixel) {
+        Vec2 local;
+        if (outer.localPoint(pixel, local)) {
+            rect->setLocalPosition({local.x, local.y, screenPoint.z});
+        }
+    };
+    const Vec2 pixel(screenPoint.x, screenPoint.y);
+    moveTo(pixel);
+    // At the edge of the view the marker and its label would hang half off the panel
+    // they sit in (the safe area): pull them in until they are wholly on it.
+    const Vec2 shift = shiftInto(subtreeScreenRect(marker), outer.screenRect());
+    if (shift != Vec2(0.0f)) {
+        moveTo(pixel + shift);
     }
 }
 

@@ -21,6 +21,9 @@ float ease(float dt, float damping) {
 } // namespace
 
 Transform* CameraRig::drivenTransform() const {
+    if (Transform* mount = mount_.get()) {
+        return mount;
+    }
     if (Camera* c = camera_.get()) {
         return &c->transform();
     }

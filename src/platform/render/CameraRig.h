@@ -3,6 +3,10 @@
 // own `camera`, or the main camera) at the follow target plus the shoulder offset, and
 // turns it to look at the look-at target, easing toward both with the dampings.
 //
+// With a mount, the rig moves the mount instead of the camera: a camera that rides the
+// mount as its child keeps its own local offset, so other components may move it
+// within the mount (a vertical look) without the rig undoing that every step.
+//
 // The shoulder offset is in the follow target's frame: x to the side (right is
 // positive), y up, z the distance behind. The look-at point is the look-at target's
 // position plus `lookAtOffset` in that target's frame.
@@ -37,6 +41,10 @@ public:
     const Ref<Camera>& camera() const { return camera_; }
     void setCamera(Ref<Camera> camera) { camera_ = std::move(camera); }
 
+    // The object it moves instead of the camera; empty: the camera itself.
+    const Ref<Transform>& mount() const { return mount_; }
+    void setMount(Ref<Transform> mount) { mount_ = std::move(mount); }
+
     // Where the camera is heading: the follow target plus the offset (the rig's own
     // position when there is no follow target).
     Vec3 goalPosition() const;
@@ -52,6 +60,7 @@ private:
     Ref<Transform> follow_;
     Ref<Transform> lookAt_;
     Ref<Camera> camera_;
+    Ref<Transform> mount_;
     Vec3 shoulderOffset_{0.5f, 1.6f, 4.0f};
     Vec3 lookAtOffset_{0.0f, 1.2f, 0.0f};
     float positionDamping_ = 0.15f;

@@ -150,6 +150,7 @@ void registerComponents(ComponentRegistry& registry) {
         .property<Ref<Transform>>("follow", [](CameraRig& r, const Ref<Transform>& t) { r.setFollow(t); })
         .property<Ref<Transform>>("lookAt", [](CameraRig& r, const Ref<Transform>& t) { r.setLookAt(t); })
         .property<Ref<Camera>>("camera", [](CameraRig& r, const Ref<Camera>& c) { r.setCamera(c); })
+        .property<Ref<Transform>>("mount", [](CameraRig& r, const Ref<Transform>& t) { r.setMount(t); })
         .property<Vec3>("shoulderOffset", [](CameraRig& r, const Vec3& v) { r.setShoulderOffset(v); })
         .property<Vec3>("lookAtOffset", [](CameraRig& r, const Vec3& v) { r.setLookAtOffset(v); })
         .property<float>("positionDamping", [](CameraRig& r, const float& v) { r.setPositionDamping(v); })

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PlayFixture.h"
 #include "game/combat/Health.h"
 #include "game/economy/CatchedHoodsPayout.h"
 #include "game/npc/EnemyBehaviour.h"
@@ -16,58 +17,29 @@
 #include "game/territory/HoodBehaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/base/Log.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
-#include "platform/ui/RectTransform.h"
-#include "support/GameWorld.h"
+#include "platform/ui/Sprite.h"
 
 namespace turf::test {
 namespace {
 
-// The city itself: the player with every component, the HUD and the camera rig.
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public PlayFixture {
 protected:
-    void SetUp() override {
-        log::setMuted(true);
-        load();
-    }
-    void TearDown() override { log::setMuted(false); }
-    void load() {
-        game.loadFile(std::string(TURF_TEST_ASSETS) + "/scenes/Play.json");
-        game.frame();
-    }
-
     PlayerMovement& movement() { return game.component<PlayerMovement>("Player"); }
     PlayerAttack& attack() { return game.component<PlayerAttack>("Player"); }
     PlayerHealth& health() { return game.component<PlayerHealth>("Player"); }
-    Vec2 centreOf(const std::string& name) {
-        return game.object(name).getComponent<RectTransform>()->screenRect().center();
-    }
-    // Pointer events in the top-left pixels that the window and scripted input use.
-    void pointer(InputEvent::Kind kind, int id, Vec2 bottomLeft) {
-        InputEvent e;
-        e.kind = kind;
-        e.pointerId = id;
-        e.x = bottomLeft.x;
-        e.y = static_cast<float>(game.world.runtime.screen().height()) - bottomLeft.y;
-        game.input.push(e);
-    }
     void holdJoystickRight() {
         const Vec2 c = centreOf("Joystick");
         pointer(InputEvent::Kind::PointerDown, 0, c);
         game.frame();
         pointer(InputEvent::Kind::PointerMove, 0, c + Vec2(200, 0));
     }
-    void tapPunch() {
-        pointer(InputEvent::Kind::PointerDown, 1, centreOf("PunchButton"));
-        game.frame();
-        pointer(InputEvent::Kind::PointerUp, 1, centreOf("PunchButton"));
-        game.frame();
-    }
+    void tapPunch() { tap(1, "PunchButton"); }
     GameObject& dummy(const std::string& name, Vec3 offset, int colliders = 1) {
         GameObject& o = game.scene().createObject(name);
         o.setLayer(6);
@@ -81,8 +53,6 @@ protected:
     }
     // Created at run time, the Health took its start value (0) before it was set.
     int lost(GameObject& o) { return -o.getComponent<Health>()->CurrentHealth(); }
-
-    GameWorld game;
 };
 
 TEST_F(PlayerTest, IsMoveFollowsTheJoystickOneFrameLate) {
@@ -207,6 +177,37 @@ TEST_F(PlayerTest, DeathComesOnceInItsOrderAndSwitchesThePlayerOff) {
     EXPECT_NEAR(game.object("DeathScreen").transform().localScale().x, 1.0f, 1e-4f)
         << "the death screen grew in";
     EXPECT_EQ(game.component<PlayerAnimator>("Player").CurrentState(), PlayerAnimator::Death());
+}
+
+TEST_F(PlayerTest, AHitFlashesBloodAtTheEdgesAndLeavesTheMiddleClear) {
+    health().TakeDamage(5);
+    game.frames(7); // the overlay has all but faded in
+    const Image& overlay = game.component<Image>("BloodOverlay");
+    ASSERT_GT(overlay.color().a, 0.9f);
+    ASSERT_NE(overlay.sprite(), nullptr) << "a blood picture, not a plain red screen";
+    const Sprite& blood = *overlay.sprite();
+    const auto alphaAt = [&](float fx, float fy) {
+        const int x = static_cast<int>(fx * static_cast<float>(blood.width() - 1));
+        const int y = static_cast<int>(fy * static_cast<float>(blood.height() - 1));
+        return blood.pixels()[(static_cast<std::size_t>(y) * blood.width() + x) * 4 + 3];
+    };
+    for (float fx : {0.3f, 0.5f, 0.7f}) {
+        for (float fy : {0.3f, 0.5f, 0.7f}) {
+            EXPECT_EQ(alphaAt(fx, fy), 0) << "the middle of the view at " << fx << "," << fy;
+        }
+    }
+    EXPECT_GT(alphaAt(0, 0), 64) << "the corners run red";
+}
+
+TEST_F(PlayerTest, ADeadPlayerStopsWhereTheyFell) {
+    holdJoystickRight();
+    game.frames(30);
+    ASSERT_TRUE(movement().IsMove());
+    health().TakeDamage(1000);
+    const Vec3 fell = game.object("Player").transform().position();
+    game.frames(100);
+    const Vec3 now = game.object("Player").transform().position();
+    EXPECT_LT(glm::length(Vec2(now.x - fell.x, now.z - fell.z)), 0.05f);
 }
 
 TEST_F(PlayerTest, RestartAsksForTheActiveSceneAgain) {

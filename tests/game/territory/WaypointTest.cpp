@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "HoodFixture.h"
+#include "game/territory/HoodBehaviour.h"
 #include "game/vehicles/RavoltCarController.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -162,7 +163,7 @@ TEST_F(WaypointTest, AHoodBehindThePlayerPutsTheMarkerOnTheEdgeItLeavesThroughAn
         Vec3 hood;       // the player stands at (0, 1, -30), the camera at (0, 1, -40)
         Vec2 pointing;   // where the icon points
         int axis;        // the screen axis pinned to the edge
-        float edgePixel; // its value there
+        float edgePixel; // the edge the marker's box rests against
     };
     // In sequence, so each case also proves the previous rotation was replaced.
     const Case cases[] = {
@@ -175,7 +176,9 @@ TEST_F(WaypointTest, AHoodBehindThePlayerPutsTheMarkerOnTheEdgeItLeavesThroughAn
         place("A", c.hood);
         game.frame();
         const Vec2 at = markerOnScreen();
-        EXPECT_NEAR(at[c.axis], c.edgePixel, 1.0f) << c.edge;
+        const UiRect box = game.component<RectTransform>("Marker").screenRect();
+        const float side = c.edgePixel == 0 ? box.min()[c.axis] : box.max()[c.axis];
+        EXPECT_NEAR(side, c.edgePixel, 1.0f) << c.edge << ": wholly on the screen, against its edge";
         EXPECT_GT(at[1 - c.axis], 0.0f) << c.edge;
         EXPECT_LT(at[1 - c.axis], c.axis == 0 ? h : w) << c.edge;
         const Vec2 pointing = markerPointing();
@@ -215,6 +218,57 @@ TEST_F(WaypointTest, WhileDrivingTheDistanceIsMeasuredFromTheCar) {
     RavoltCarController::OnPlayerExitCar.raise();
     game.frame();
     EXPECT_EQ(text("Distance"), std::string("30m"));
+}
+
+// The city's own marker, on a phone whose notch and rounded corners take the edges.
+class CityWaypointTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log::setMuted(true);
+        game.world.runtime.screen().setSafeArea(kSafeArea);
+        game.loadFile(std::string(TURF_TEST_ASSETS) + "/scenes/Play.json");
+        game.frame();
+    }
+    void TearDown() override { log::setMuted(false); }
+    Transform& markedHood() {
+        for (Waypoint* w : game.scene().findObjectsOfType<Waypoint>()) {
+            if (w->MarkerIcon() != nullptr) {
+                return w->transform();
+            }
+        }
+        throw std::runtime_error("no hood has the marker");
+    }
+    UiRect onScreen(const std::string& name) { return game.component<RectTransform>(name).screenRect(); }
+
+    static constexpr Screen::Rect kSafeArea{90, 30, 1100, 660}; // of 1280 × 720
+    GameWorld game;
+};
+
+TEST_F(CityWaypointTest, TheMarkerAndItsDistanceStayWithinTheSafeAreaAndTheTextUpright) {
+    const Vec3 player = game.object("Player").transform().position();
+    // Far off to each side of the view and behind the player.
+    const Vec3 offsets[] = {{-400, 0, 5}, {400, 0, 5}, {0, -300, 40}, {0, 300, 40}, {0, 0, -300}};
+    const UiRect safe{kSafeArea.x, kSafeArea.y, kSafeArea.width, kSafeArea.height};
+    for (const Vec3& offset : offsets) {
+        markedHood().setPosition(player + offset);
+        game.frame();
+        for (const char* part : {"WaypointMarker", "WaypointDistance"}) {
+            const UiRect r = onScreen(part);
+            EXPECT_TRUE(safe.contains(r.min()) && safe.contains(r.max()))
+                << part << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height << " for offset "
+                << offset.x << "," << offset.y << "," << offset.z;
+        }
+        const Vec3 up = game.object("WaypointDistance").transform().rotation() * Vec3(0, 1, 0);
+        EXPECT_NEAR(up.y, 1.0f, 1e-4f) << "the distance reads upright";
+    }
+}
+
+TEST_F(CityWaypointTest, TheDistanceHidesWithTheMarker) {
+    ASSERT_TRUE(game.object("WaypointDistance").activeInHierarchy());
+    HoodBehaviour::OnHoodCatched.raise(nullptr);
+    game.frame();
+    EXPECT_FALSE(game.object("WaypointMarker").activeInHierarchy());
+    EXPECT_FALSE(game.object("WaypointDistance").activeInHierarchy());
 }
 
 } // namespace
