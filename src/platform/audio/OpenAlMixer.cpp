@@ -1,16 +1,17 @@
 // The mixer over OpenAL Soft: a sound device for real-time play, or the loopback
 // device for offline rendering driven by game time.
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <algorithm>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/base/Log.h"
+#include "platform/base/QuietStderr.h"
 
 namespace turf {
 
@@ -228,6 +229,9 @@ private:
 };
 
 std::unique_ptr<AudioMixer> openDeviceMixer(const std::string& deviceName, std::string& error) {
+    // The sound library and the system's sound layer below it print several lines of
+    // their own for a missing device; the one warning the game gives says all of it.
+    const QuietStderr quiet;
     ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (device == nullptr) {
         error = "the sound library could not open it";

@@ -60,6 +60,17 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
         *scripted_ = ScriptedInput::loadFile(options_.inputFile);
     }
 
+    // The window first: without a display the run stops before any sound device is tried.
+    if (!options_.headless) {
+        window_ = std::make_unique<WindowFrontEnd>(*runtime_, *input_, options_);
+        for (const std::string& notice : notices_) {
+            window_->showNotice(notice);
+        }
+    }
+    notices_.clear();
+    pacer_.setRate(
+        FramePacer::capFor(options_, window_ && window_->vsync(), window_ ? window_->refreshRate() : 0));
+
     AudioOptions audio = AudioOptions::silent();
     if (!options_.audioOut.empty()) {
         audio = AudioOptions::wavOut(options_.audioOut);
@@ -71,14 +82,6 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
     Registration r{*registry_, *setup_, *assets_, buildScenes_};
     registerEngineModules(r, *audio_);
     registerGame(r);
-
-    if (!options_.headless) {
-        window_ = std::make_unique<WindowFrontEnd>(*runtime_, *input_, options_);
-        for (const std::string& notice : notices_) {
-            window_->showNotice(notice);
-        }
-    }
-    notices_.clear();
 }
 
 namespace {
@@ -240,6 +243,7 @@ int Engine::run() {
         switchToPendingScene();
         auto last = std::chrono::steady_clock::now();
         while (!quitRequested_ && (options_.frames < 0 || frames_ < options_.frames)) {
+            pacer_.pace();
             float dt = options_.fixedDt;
             if (dt <= 0) {
                 const auto now = std::chrono::steady_clock::now();

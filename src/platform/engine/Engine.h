@@ -11,6 +11,7 @@
 
 #include "platform/di/Registration.h"
 #include "platform/engine/EngineOptions.h"
+#include "platform/engine/FramePacer.h"
 #include "platform/engine/FrameRunner.h"
 #include "platform/engine/FrameTimes.h"
 #include "platform/scene/SceneManager.h"
@@ -107,6 +108,7 @@ private:
     std::string activePath_;
     std::optional<std::string> pendingScene_;
     FrameRunner runner_;
+    FramePacer pacer_;
     FrameHook frameHook_;
     bool quitRequested_ = false;
     long long frames_ = 0;

@@ -20,11 +20,12 @@ namespace turf {
 namespace {
 
 constexpr int kMaxScreenSide = 16384; // pixels; beyond any display, and keeps w*h in range
+constexpr int kMaxFps = 1000;
 
 // Option values as typed, checked after CLI11 has matched the names, so that every
 // message says which option and what form it wants.
 struct TypedValues {
-    std::string frames, fixedDt, seed, screen, safeArea, ads, clockOffset;
+    std::string frames, fixedDt, seed, screen, safeArea, ads, clockOffset, maxFps;
 };
 
 [[noreturn]] void reject(const std::string& option, const std::string& expected, const std::string& given) {
@@ -75,6 +76,14 @@ float fixedDtFrom(const std::string& text) {
         reject("--fixed-dt", "seconds per frame, more than 0 and at most 0.333 (for example 0.02)", text);
     }
     return *dt;
+}
+
+int maxFpsFrom(const std::string& text) {
+    const auto fps = numberFrom<int>(text);
+    if (!fps || *fps < 1 || *fps > kMaxFps) {
+        reject("--max-fps", "a whole number of frames per second, 1 to 1000", text);
+    }
+    return *fps;
 }
 
 std::uint64_t seedFrom(const std::string& text) {
@@ -216,6 +225,10 @@ void declareOptions(CLI::App& app, EngineOptions& o, TypedValues& typed) {
                    "Move the wall clock the game reads by this much, as seconds or with s, m, h or d "
                    "(for example 90m or -2d; default: 0)")
         ->type_name("OFFSET");
+    app.add_option("--max-fps", typed.maxFps,
+                   "Draw at most N frames a second, 1 to 1000 (default: the display's rate in a window, "
+                   "60 when unknown; no cap headless or with --frames)")
+        ->type_name("N");
     app.add_option("--assets", o.assetRoot, std::string("Asset folder (default: ") + defaultAssetRoot() + ")")
         ->type_name("DIR");
     app.footer(
@@ -232,6 +245,9 @@ void applyTypedValues(const TypedValues& typed, EngineOptions& o) {
     }
     if (!typed.seed.empty()) {
         o.seed = seedFrom(typed.seed);
+    }
+    if (!typed.maxFps.empty()) {
+        o.maxFps = maxFpsFrom(typed.maxFps);
     }
     if (!typed.screen.empty()) {
         screenFrom(typed.screen, o);

@@ -85,6 +85,14 @@ void WindowFrontEnd::draw(Scene& scene) {
     impl_->window.present();
 }
 
+bool WindowFrontEnd::vsync() const {
+    return impl_->window.vsync();
+}
+
+int WindowFrontEnd::refreshRate() const {
+    return impl_->window.refreshRate();
+}
+
 void WindowFrontEnd::screenshotNextFrame(const std::string& path) {
     pendingShot_ = path;
 }

@@ -20,6 +20,9 @@ public:
     // Feeds window events to the input; sets `quit` when the window is closed.
     void pollEvents(bool& quit);
     void draw(Scene& scene);
+    // See Window::vsync and Window::refreshRate.
+    bool vsync() const;
+    int refreshRate() const;
     // Saves the next drawn frame (after drawing, before it is presented).
     void screenshotNextFrame(const std::string& path);
     // Shows a message of the engine over the game for a while (NoticeOverlay).

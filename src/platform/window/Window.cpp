@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include <epoxy/gl.h>
 
 #include "platform/base/Log.h"
+#include "platform/base/QuietStderr.h"
+#include "platform/base/StartupError.h"
 #include "platform/scene/Screen.h"
 #include "platform/window/InputTranslator.h"
 #include "platform/window/PngFile.h"
@@ -26,12 +29,45 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-} // namespace
+bool hasEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
 
-Window::Window(Screen& screen, WindowOptions options) : impl_(std::make_unique<Impl>()), screen_(&screen) {
+// Without a display SDL falls back to drawing off screen: the game would run with
+// nobody able to see it. A driver asked for by name (SDL_VIDEODRIVER) is left to SDL.
+void requireDisplay() {
+    if (!hasEnv("SDL_VIDEODRIVER") && !hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY")) {
+        throw StartupError("no display found: a window needs an X11 or Wayland display (DISPLAY or "
+                           "WAYLAND_DISPLAY is unset); to play without one, run with --headless --frames N");
+    }
+}
+
+void startVideo() {
+    // The display libraries print their own lines while SDL probes for one that works
+    // (a Wayland probe without XDG_RUNTIME_DIR, say); the outcome is reported below.
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         fail("cannot start SDL video");
     }
+}
+
+void warnIfInvisible() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    if (!hasEnv("SDL_VIDEODRIVER") && (name == "offscreen" || name == "dummy")) {
+        const char* display = std::getenv("DISPLAY");
+        log::warning(std::string("window: the display ") + (display != nullptr ? display : "") +
+                     " could not be opened; drawing off screen, so nothing will be seen");
+    }
+}
+
+} // namespace
+
+Window::Window(Screen& screen, WindowOptions options) : impl_(std::make_unique<Impl>()), screen_(&screen) {
+    requireDisplay();
+    startVideo();
+    warnIfInvisible();
     // Touches and the mouse are reported separately; neither should pose as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -61,7 +97,10 @@ Window::Window(Screen& screen, WindowOptions options) : impl_(std::make_unique<I
         fail("cannot create an OpenGL 3.3 core context");
     }
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
-    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
+    vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!options.vsync) {
+        SDL_GL_SetSwapInterval(0);
+    } else if (!vsync_) {
         log::info("window: vertical sync is not available");
     }
     log::info(std::string("window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
@@ -127,6 +166,15 @@ bool Window::pollEvents(const std::function<void(const InputEvent&)>& onInput) {
         }
     }
     return !quit_;
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
 }
 
 void Window::present() {

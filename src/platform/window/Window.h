@@ -28,8 +28,9 @@ struct WindowOptions {
 class Window {
 public:
     // Opens the window and makes its context current; sets the screen's size and lets
-    // the screen's never-sleep setting switch the screensaver. Throws std::runtime_error
-    // when SDL or the OpenGL context cannot be set up.
+    // the screen's never-sleep setting switch the screensaver. Throws StartupError when
+    // there is no display to show it on, std::runtime_error when SDL or the OpenGL
+    // context cannot be set up.
     explicit Window(Screen& screen, WindowOptions options = {});
     ~Window();
     Window(const Window&) = delete;
@@ -44,6 +45,12 @@ public:
     void requestQuit() { quit_ = true; }
     // Called with false when the window loses the keyboard focus, true when it gets it back.
     void setFocusHandler(std::function<void(bool focused)> handler) { onFocus_ = std::move(handler); }
+
+    // Whether the driver took the request for vertical sync (a virtual display may take
+    // it and still never wait).
+    bool vsync() const { return vsync_; }
+    // Refresh rate of the display the window is on, in Hz; 0 when unknown.
+    int refreshRate() const;
 
     // Size of the drawable area in pixels.
     int width() const { return width_; }
@@ -72,6 +79,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool quit_ = false;
+    bool vsync_ = false;
 };
 
 } // namespace turf
