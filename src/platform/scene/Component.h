@@ -114,7 +114,11 @@ private:
     bool running_ = false;       // in its scene's lists of running components
     bool awaitingStart_ = false; // in its scene's list of components to start
     std::uint8_t moments_ = 0;   // CallMoment bits, set by GameObject::addComponent
+    std::int8_t runOrder_ = 0;   // the type's kRunOrder, set by GameObject::addComponent
     std::uint64_t order_ = 0;    // creation order within its scene
+
+    // Where it stands in the lists of running components: by run order, then creation.
+    std::uint64_t runKey() const { return (static_cast<std::uint64_t>(runOrder_ + 128) << 56) | order_; }
 };
 
 // Marker base for the game's behaviour components.
@@ -128,6 +132,19 @@ HandleId handleOfComponent(const Component* c);
 
 // Which of the per-frame moments `T` overrides: naming an inherited member through `T`
 // gives a pointer to Component's member, an override one to T's (or a base's) own.
+// A type runs its frame, physics and late steps before (or after) the others when it
+// declares `static constexpr int kRunOrder` below (or above) 0, within -128..127; types
+// of one run order run in creation order. For components whose result others read in
+// the same frame, such as a touch area's drag, wherever each sits in the scene file.
+template <class T> constexpr std::int8_t runOrderOf() {
+    if constexpr (requires { T::kRunOrder; }) {
+        static_assert(T::kRunOrder >= -128 && T::kRunOrder <= 127, "kRunOrder is -128..127");
+        return static_cast<std::int8_t>(T::kRunOrder);
+    } else {
+        return 0;
+    }
+}
+
 template <class T> constexpr std::uint8_t callMomentsOf() {
     std::uint8_t moments = 0;
     if constexpr (!std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>) {

@@ -8,6 +8,7 @@
 // dropped) once that component is destroyed, so a class-level event never calls into
 // an unloaded scene even if someone forgot to unsubscribe.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -15,8 +16,6 @@
 #include <memory>
 #include <type_traits>
 #include <vector>
-
-#include <algorithm>
 
 #include "platform/scene/Handle.h"
 

@@ -48,6 +48,7 @@ public:
     template <class T, class... A> T& addComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         owned->moments_ = detail::callMomentsOf<T>();
+        owned->runOrder_ = detail::runOrderOf<T>();
         T& ref = *owned;
         attach(std::move(owned));
         return ref;

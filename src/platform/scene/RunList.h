@@ -1,9 +1,9 @@
 #pragma once
 // The components that get one call moment (frame, physics or late step), kept in
-// creation order as they start, stop, switch on and off, so a pass visits only them.
-// Adding or removing during a pass is safe: a component removed before its turn is
-// skipped, one added after the current place is called in the same pass, one added
-// before it waits for the next pass.
+// their run order (Component::runKey: the type's run order, then creation) as they start, stop, switch on and
+// off, so a pass visits only them. Adding or removing during a pass is safe: a component removed before its
+// turn is skipped, one added after the current place is called in the same pass, one added before it waits
+// for the next pass.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +16,7 @@ class Component;
 
 class RunList {
 public:
-    // `order` is the component's creation order; each component is in a list once.
+    // `order` is the component's run key; each component is in a list once.
     void add(Component& component, std::uint64_t order);
     void remove(std::uint64_t order);
     void clear();

@@ -110,9 +110,9 @@ void Scene::setRunning(Component& c, bool run) {
             return;
         }
         if (run) {
-            list.add(c, c.order_);
+            list.add(c, c.runKey());
         } else {
-            list.remove(c.order_);
+            list.remove(c.runKey());
         }
     };
     apply(updates_, kOnUpdate);

@@ -32,7 +32,9 @@ public:
             onNeverSleepChanged_(v);
         }
     }
-    void setNeverSleepHandler(std::function<void(bool)> handler) { onNeverSleepChanged_ = std::move(handler); }
+    void setNeverSleepHandler(std::function<void(bool)> handler) {
+        onNeverSleepChanged_ = std::move(handler);
+    }
 
 private:
     int width_ = 1280;

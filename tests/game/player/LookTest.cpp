@@ -42,11 +42,22 @@ TEST_F(LookTest, TheLookFingerKeepsWorkingWhenTheWalkingFingerLifts) {
     EXPECT_EQ(field().TouchDist, Vec2(30, 0)) << "the look finger is still the one read";
 }
 
+TEST_F(LookTest, TheViewTurnsInTheSameFrameAsTheDrag) {
+    press(1, kLookPoint);
+    game.frame();
+    const float before = yaw();
+    drag(1, kLookPoint + Vec2(24, 0));
+    game.frame();
+    // sensitivity 2.5 × 24 px × 0.02 s
+    EXPECT_NEAR(yaw() - before, 1.2f, 1e-3f);
+    game.frame();
+    EXPECT_NEAR(yaw() - before, 1.2f, 1e-3f) << "and not again in the next frame";
+}
+
 TEST_F(LookTest, AnUpwardDragRaisesTheCameraWithinItsRange) {
     const PlayerLook& look = game.component<PlayerLook>("CameraRoot");
     const float rest = camera().localPosition().y;
     dragUp(4, 6);
-    game.frame(); // the finger rests
     const float raised = camera().localPosition().y;
     EXPECT_GT(raised, rest) << "the vertical look moved the camera";
     game.frames(5);

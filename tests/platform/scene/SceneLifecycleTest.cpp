@@ -334,6 +334,41 @@ TEST_F(RunningComponents, ComponentsSwitchedOnTogetherStartInCreationOrder) {
                                                  "update made second"}));
 }
 
+// A source that others read in the same frame: it runs before them in every step.
+class EarlyProbe : public Behaviour {
+public:
+    static constexpr int kRunOrder = -10;
+    void onUpdate() override { journal().push_back("update early"); }
+    void onFixedUpdate() override { journal().push_back("fixed early"); }
+    void onLateUpdate() override { journal().push_back("late early"); }
+};
+
+class LateProbe : public Behaviour {
+public:
+    void onFixedUpdate() override { journal().push_back("fixed plain"); }
+    void onLateUpdate() override { journal().push_back("late plain"); }
+};
+
+TEST_F(RunningComponents, ARunOrderGoesBeforeCreationOrderInEveryStep) {
+    probe(make("plain"), "plain");
+    make("plain").addComponent<LateProbe>();
+    GameObject& early = make("early");
+    early.addComponent<EarlyProbe>();
+    world.frame();
+    const auto physicsAndFrame = [&] {
+        journal().clear();
+        world.scene->fixedUpdate();
+        world.frame();
+        return journal();
+    };
+    const std::vector<std::string> order = {"fixed early",  "fixed plain", "update early",
+                                            "update plain", "late early",  "late plain"};
+    EXPECT_EQ(physicsAndFrame(), order);
+    early.setActive(false);
+    early.setActive(true);
+    EXPECT_EQ(physicsAndFrame(), order) << "switched off and on, it keeps its place";
+}
+
 TEST_F(RunningComponents, ASurvivorKeepsItsFrameStepsInTheNextScene) {
     GameObject& keeper = make("keeper");
     probe(keeper, "keeper");
