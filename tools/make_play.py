@@ -528,7 +528,7 @@ def player_car_components():
 
 
 def camera_switch():
-    return {"type": "PlayerCameraController", "cmVCam": "@CameraMount", "cameraOffset": [0.6, 0.8, 5.0],
+    return {"type": "PlayerCameraController", "cmVCam": "@CameraRig", "cameraOffset": [0.6, 0.8, 5.0],
             "playerCameraTarget": "@CameraYOffset"}
 
 
@@ -576,9 +576,9 @@ LOOK_RANGE = [-0.5, 0.8]
 def camera_mount(start):
     """The rig moves the mount; the camera rides it, so the vertical look can raise and
     lower the camera without the rig undoing it."""
-    return {"id": "CameraMount", "name": "CameraMount", "position": [start[0], 4, start[1] - 6],
+    return {"id": "CameraRig", "name": "CameraRig", "position": [start[0], 4, start[1] - 6],
             "components": [{"type": "CameraRig", "follow": "@CameraYOffset", "lookAt": "@CameraYOffset",
-                            "camera": "@MainCamera", "mount": "@CameraMount", "shoulderOffset": [0.6, 0.8, 5.0],
+                            "camera": "@MainCamera", "mount": "@CameraRig", "shoulderOffset": [0.6, 0.8, 5.0],
                             "positionDamping": 0.08, "rotationDamping": 0.05},
                            camera_switch()],
             "children": [{"id": "MainCamera", "name": "Main Camera", "tag": "MainCamera",
