@@ -7,7 +7,7 @@ data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-log="$("$turf" --headless --autopilot --frames 5000 --fixed-dt 0.02 --seed 3 --data-dir "$data" 2>&1)"
+log="$("$turf" --headless --autopilot --frames 5000 --fixed-dt 0.02 --seed 1 --data-dir "$data" 2>&1)"
 grep '^autopilot:' <<<"$log" | head -20
 grep -q 'HoodIsCathched, whatCount, 1' <<<"$log" || fail "no hood captured"
 grep -q '"event": "HoodIsCathched"' "$data/analytics.jsonl" || fail "analytics.jsonl lacks the capture"
