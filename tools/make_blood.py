@@ -7,26 +7,13 @@ the same byte for byte on every run.
 
 Usage: make_blood.py [ASSET_FOLDER]   (default: the repository's assets/)"""
 import math
-import pathlib
 import random
-import struct
-import sys
-import zlib
+
+from asset_output import output_root, png
 
 W, H = 384, 216
 CLEAR = 0.68       # the middle of the picture, as a fraction of the way to the edges, stays empty
 COUNT = 3
-
-
-def write_png(path, width, height, rgba):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    rows = b"".join(b"\0" + bytes(rgba[y * width * 4:(y + 1) * width * 4]) for y in range(height))
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    path.write_bytes(png)
 
 
 def edge_weight(x, y):
@@ -84,11 +71,11 @@ def splatter(seed):
 
 
 def main():
-    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "assets"
-    out = root / "sprites"
+    out = output_root() / "sprites"
     out.mkdir(parents=True, exist_ok=True)
     for n in range(1, COUNT + 1):
-        write_png(out / f"blood{n}.png", W, H, splatter(n * 7919))
+        rgba = splatter(n * 7919)
+        (out / f"blood{n}.png").write_bytes(png(W, H, lambda x, y: rgba[(y * W + x) * 4:(y * W + x) * 4 + 4]))
 
 
 if __name__ == "__main__":
