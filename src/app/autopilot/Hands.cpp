@@ -38,17 +38,17 @@ Vec3 cameraHeading() {
 // Scripted input takes y from the top of the screen; the UI measures from the bottom.
 void Hands::down(int finger, Vec2 p, double delay) {
     const float h = static_cast<float>(engine_->runtime().screen().height());
-    engine_->scriptedInput().pointerDown(engine_->runtime().time().time() + delay, finger, p.x, h - p.y);
+    engine_->scriptedInput().pointerDown(engine_->runtime().time().realTime() + delay, finger, p.x, h - p.y);
 }
 
 void Hands::move(int finger, Vec2 p) {
     const float h = static_cast<float>(engine_->runtime().screen().height());
-    engine_->scriptedInput().pointerMove(engine_->runtime().time().time(), finger, p.x, h - p.y);
+    engine_->scriptedInput().pointerMove(engine_->runtime().time().realTime(), finger, p.x, h - p.y);
 }
 
 void Hands::up(int finger, Vec2 p, double delay) {
     const float h = static_cast<float>(engine_->runtime().screen().height());
-    engine_->scriptedInput().pointerUp(engine_->runtime().time().time() + delay, finger, p.x, h - p.y);
+    engine_->scriptedInput().pointerUp(engine_->runtime().time().realTime() + delay, finger, p.x, h - p.y);
 }
 
 void Hands::tap(GameObject& button, int finger) {

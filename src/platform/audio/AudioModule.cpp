@@ -24,7 +24,10 @@ void registerAudio(Registration& r, AudioSystem& audio) {
         .property<float>("pitch", [](AudioSource& s, const float& v) { s.setPitch(v); })
         .property<bool>("loop", [](AudioSource& s, const bool& v) { s.setLoop(v); })
         .property<bool>("playOnAwake", [](AudioSource& s, const bool& v) { s.setPlayOnAwake(v); })
-        .property<float>("spatialBlend", [](AudioSource& s, const float& v) { s.setSpatialBlend(v); });
+        .property<float>("spatialBlend", [](AudioSource& s, const float& v) { s.setSpatialBlend(v); })
+        .property<bool>("music", [](AudioSource& s, const bool& v) {
+            s.setGroup(v ? AudioGroup::Music : AudioGroup::Effects);
+        });
     r.registry.add<AudioListener>("AudioListener");
 }
 

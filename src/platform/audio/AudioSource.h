@@ -22,6 +22,9 @@ namespace turf {
 
 class AudioSystem;
 
+// Which of the player's volumes a source follows.
+enum class AudioGroup { Effects, Music };
+
 class AudioSource : public Component {
 public:
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
@@ -39,6 +42,8 @@ public:
     bool playOnAwake() const { return playOnAwake_; }
     void setPlayOnAwake(bool playOnAwake);
     // 0: heard the same everywhere; 1: placed at the object's position (mono clips).
+    AudioGroup group() const { return group_; }
+    void setGroup(AudioGroup group) { group_ = group; }
     float spatialBlend() const { return spatialBlend_; }
     void setSpatialBlend(float blend); // clamped to 0..1
 
@@ -97,6 +102,7 @@ private:
     bool loop_ = false;
     bool playOnAwake_ = true;
     float spatialBlend_ = 0;
+    AudioGroup group_ = AudioGroup::Effects;
 
     std::vector<Voice> voices_;
     std::vector<std::uint64_t> cut_; // voices stopped early, for the mixer to silence

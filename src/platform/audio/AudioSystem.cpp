@@ -1,9 +1,8 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
-
-#include <algorithm>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
@@ -80,6 +79,10 @@ void AudioSystem::shutdown() {
     }
 }
 
+void AudioSystem::setGroupVolume(AudioGroup group, float volume) {
+    groupVolumes_[static_cast<std::size_t>(group)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
 void AudioSystem::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
@@ -134,7 +137,9 @@ void AudioSystem::mirrorSources() {
         const float blend = s->spatialBlend();
         const bool spatial = blend > 0.0f;
         const Vec3 position = listenerPosition + (s->transform().position() - listenerPosition) * blend;
-        for (const AudioVoice& v : voices) {
+        const float groupGain = groupVolume(s->group());
+        for (AudioVoice& v : voices) {
+            v.gain *= groupGain;
             mixer_->voice(v, spatial, position);
         }
     }

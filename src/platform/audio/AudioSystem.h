@@ -11,6 +11,7 @@
 //           stereo WAV file. The file is valid after every update and complete after
 //           shutdown, and the same run always writes the same samples.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 namespace turf {
 
 class AudioSource;
+enum class AudioGroup;
 class AudioListener;
 class AudioMixer;
 class WavWriter;
@@ -69,6 +71,10 @@ public:
     float volume() const { return volume_; }
     void setVolume(float volume);
 
+    // The player's volume of one group of sources (0..1), heard from the next update.
+    float groupVolume(AudioGroup group) const { return groupVolumes_[static_cast<std::size_t>(group)]; }
+    void setGroupVolume(AudioGroup group, float volume);
+
     // Sample frames written to the WAV file so far.
     std::int64_t renderedFrames() const { return renderedFrames_; }
     // Sounds the mixer is playing (WavOut and Device), including ones still fading out.
@@ -87,6 +93,7 @@ private:
     AudioMode mode_;
     int sampleRate_;
     float volume_ = 1;
+    std::array<float, 2> groupVolumes_{1.0f, 1.0f};
     std::unique_ptr<AudioMixer> mixer_;
     std::unique_ptr<WavWriter> wav_;
     std::vector<AudioSource*> sources_;

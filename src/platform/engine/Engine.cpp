@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/di/SceneSetup.h"
 #include "platform/engine/EngineModules.h"
+#include "platform/engine/EngineSettings.h"
 #include "platform/engine/ExitCode.h"
 #include "platform/engine/SceneCatalog.h"
 #include "platform/engine/WindowFrontEnd.h"
@@ -78,6 +79,14 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
         audio = AudioOptions::device();
     }
     audio_ = std::make_unique<AudioSystem>(audio);
+
+    EngineSettings::FullscreenSwitch fullscreen;
+    if (window_) {
+        fullscreen = [window = window_.get()](bool on) {
+            window->setFullscreen(on);
+        };
+    }
+    settings_ = std::make_unique<EngineSettings>(*storeView_, *audio_, std::move(fullscreen));
 
     Registration r{*registry_, *setup_, *assets_, buildScenes_};
     registerEngineModules(r, *audio_);
@@ -231,6 +240,7 @@ void Engine::frame(float dt) {
     }
     runner_.run(*scene_, *runtime_, dt, {input_.get(), scripted_.get(), audio_.get()});
     if (window_) {
+        settings_->readKeys(*input_);
         window_->draw(*scene_);
     }
     frameTimes_.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

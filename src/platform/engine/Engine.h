@@ -21,6 +21,7 @@ namespace turf {
 class AnalyticsService;
 class AssetLibrary;
 class AudioSystem;
+class EngineSettings;
 class ComponentRegistry;
 class Input;
 class KeyValueStore;
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<ScriptedInput> scripted_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<WindowFrontEnd> window_;
+    std::unique_ptr<EngineSettings> settings_; // after the audio and the window, which it changes
     std::unique_ptr<Scene> scene_;
     std::string activePath_;
     std::optional<std::string> pendingScene_;

@@ -18,10 +18,11 @@ void FrameRunner::run(Scene& scene, Runtime& runtime, float rawFrameTime, const 
     time.beginFrame(rawFrameTime);
     const float dt = time.frameTime();
 
-    // 1. Input: scripted events due now join the window's, then the UI reacts.
+    // 1. Input: scripted events due now join the window's, then the UI reacts. A script
+    // goes on through a pause, as a player does.
     if (services.input != nullptr) {
         if (services.scripted != nullptr) {
-            services.scripted->pump(time.time(), *services.input);
+            services.scripted->pump(time.realTime(), *services.input);
         }
         services.input->beginFrame();
         if (UiSystem* ui = UiSystem::find(scene)) {

@@ -76,7 +76,18 @@ void WindowFrontEnd::pollEvents(bool& quit) {
     }
 }
 
+bool WindowFrontEnd::fullscreen() const {
+    return impl_->window.fullscreen();
+}
+
+void WindowFrontEnd::setFullscreen(bool fullscreen) {
+    impl_->window.setFullscreen(fullscreen);
+}
+
 void WindowFrontEnd::draw(Scene& scene) {
+    if (const Input::Rumble r = input_->takeRumble(); r.seconds > 0) {
+        impl_->window.rumble(r.strength, r.seconds);
+    }
     impl_->renderer.drawFrame(scene);
     if (!pendingShot_.empty()) {
         impl_->window.saveScreenshot(pendingShot_);

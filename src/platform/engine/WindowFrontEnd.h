@@ -23,6 +23,9 @@ public:
     // See Window::vsync and Window::refreshRate.
     bool vsync() const;
     int refreshRate() const;
+    bool fullscreen() const;
+    void setFullscreen(bool fullscreen);
+
     // Saves the next drawn frame (after drawing, before it is presented).
     void screenshotNextFrame(const std::string& path);
     // Shows a message of the engine over the game for a while (NoticeOverlay).

@@ -1,8 +1,9 @@
 #include "platform/input/Input.h"
 
-#include <cctype>
-
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
 
 #include "platform/scene/Screen.h"
 
@@ -66,6 +67,7 @@ void Input::beginFrame() {
     }
     mouseDown_ = false;
     mouseUp_ = false;
+    mouseMotion_ = Vec2(0.0f);
     keysDown_.clear();
     keysUp_.clear();
     actions_.clear();
@@ -110,6 +112,7 @@ bool Input::keyUp(std::string_view name) const {
 }
 
 bool Input::apply(const InputEvent& event) {
+    noteDevice(event);
     switch (event.kind) {
     case InputEvent::Kind::PointerDown:
     case InputEvent::Kind::PointerMove:
@@ -118,7 +121,88 @@ bool Input::apply(const InputEvent& event) {
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:
         return applyKey(event);
+    case InputEvent::Kind::GamepadAxis:
+        return applyAxis(event);
+    case InputEvent::Kind::GamepadLost:
+        return releasePad();
     }
+    return true;
+}
+
+void Input::noteDevice(const InputEvent& event) {
+    switch (event.kind) {
+    case InputEvent::Kind::PointerDown:
+    case InputEvent::Kind::PointerMove:
+    case InputEvent::Kind::PointerUp:
+        lastDevice_ = event.pointerId < 0 ? InputDevice::KeyboardMouse : InputDevice::Touch;
+        break;
+    case InputEvent::Kind::KeyDown:
+    case InputEvent::Kind::KeyUp:
+        lastDevice_ = gamepad::isPadKey(event.key) ? InputDevice::Gamepad : InputDevice::KeyboardMouse;
+        break;
+    case InputEvent::Kind::GamepadAxis:
+        // A resting stick drifts a little; only a real push counts as using the pad.
+        if (std::abs(event.x) > 0.5f) {
+            lastDevice_ = InputDevice::Gamepad;
+        }
+        break;
+    case InputEvent::Kind::GamepadLost:
+        break;
+    }
+}
+
+namespace {
+constexpr float kAxisAsButton = 0.5f;
+
+// The buttons an axis stands for past half way: (negative side, positive side).
+std::pair<const char*, const char*> axisButtons(GamepadAxis axis) {
+    switch (axis) {
+    case GamepadAxis::LeftX:
+        return {"Gamepad leftx-", "Gamepad leftx+"};
+    case GamepadAxis::LeftY:
+        return {"Gamepad lefty-", "Gamepad lefty+"};
+    case GamepadAxis::LeftTrigger:
+        return {nullptr, "Gamepad lefttrigger"};
+    case GamepadAxis::RightTrigger:
+        return {nullptr, "Gamepad righttrigger"};
+    default:
+        return {nullptr, nullptr};
+    }
+}
+} // namespace
+
+bool Input::applyAxis(const InputEvent& event) {
+    const std::optional<GamepadAxis> axis = gamepad::axisNamed(event.key);
+    if (!axis) {
+        return true;
+    }
+    const auto [negative, positive] = axisButtons(*axis);
+    const float value = std::clamp(event.x, -1.0f, 1.0f);
+    // The buttons first: one that already changed this frame holds the axis back too.
+    for (const auto& [name, held] :
+         {std::pair{negative, value < -kAxisAsButton}, std::pair{positive, value > kAxisAsButton}}) {
+        if (name != nullptr &&
+            !applyKey({held ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, 0, 0, 0, 0, name})) {
+            return false;
+        }
+    }
+    axes_[static_cast<std::size_t>(*axis)] = value;
+    return true;
+}
+
+bool Input::releasePad() {
+    std::vector<std::string> held;
+    for (const std::string& name : keysHeld_) {
+        if (gamepad::isPadKey(name)) {
+            held.push_back(name);
+        }
+    }
+    for (const std::string& name : held) {
+        if (!applyKey({InputEvent::Kind::KeyUp, 0, 0, 0, 0, name})) {
+            return false;
+        }
+    }
+    axes_.fill(0.0f);
     return true;
 }
 
@@ -188,6 +272,7 @@ bool Input::applyMouse(const InputEvent& event, Vec2 position) {
         [[fallthrough]];
     case InputEvent::Kind::PointerMove:
         mousePosition_ = position;
+        mouseMotion_ += Vec2(event.dx, event.dy);
         if (mouseHeld_) {
             actions_.push_back({PointerAction::Kind::Move, id, position});
         }

@@ -11,12 +11,15 @@
 //
 // Components reach the input of the running game with Input::of(*this).
 
+#include <array>
 #include <cstddef>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/input/Gamepad.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/PointerAction.h"
 #include "platform/input/Touch.h"
@@ -26,6 +29,9 @@ namespace turf {
 
 class Component;
 class Screen;
+
+// What the player touched last: prompts on screen follow it.
+enum class InputDevice { Touch, KeyboardMouse, Gamepad };
 
 class Input {
 public:
@@ -62,10 +68,31 @@ public:
     bool mouseButtonDown() const { return mouseDown_; }
     bool mouseButtonUp() const { return mouseUp_; }
 
-    // Keys by SDL key name ("W", "Space", "Left Shift"), compared without case.
+    // Mouse motion this frame in pixels, right and down; it goes on when the window
+    // holds the pointer still for looking (the right button held).
+    Vec2 mouseMotion() const { return mouseMotion_; }
+
+    // Keys by SDL key name ("W", "Space", "Left Shift"), compared without case; the mouse's
+    // right button is "Mouse Right"; pad buttons are "Gamepad <button>" (Gamepad.h).
+    // A pad's triggers pressed past half way and its left stick pushed past half way also
+    // read as buttons: "Gamepad lefttrigger", "Gamepad righttrigger", "Gamepad leftx-",
+    // "Gamepad leftx+", "Gamepad lefty-" (up) and "Gamepad lefty+" (down).
     bool key(std::string_view name) const;
     bool keyDown(std::string_view name) const; // pressed this frame
     bool keyUp(std::string_view name) const;   // released this frame
+
+    // A pad axis: sticks −1…1 (y positive downward), triggers 0…1; 0 without a pad.
+    float gamepadAxis(GamepadAxis axis) const { return axes_[static_cast<std::size_t>(axis)]; }
+    InputDevice lastDevice() const { return lastDevice_; }
+
+    // Asks the pad to rumble at `strength` (0–1) for `seconds`; the window passes the
+    // newest request on once per frame. takeRumble hands it over and clears it.
+    struct Rumble {
+        float strength = 0;
+        float seconds = 0;
+    };
+    void rumble(float strength, float seconds) { rumble_ = {strength, seconds}; }
+    Rumble takeRumble() { return std::exchange(rumble_, Rumble{}); }
 
     // Pointer presses, drags and releases applied this frame, in order.
     const std::vector<PointerAction>& pointerActions() const { return actions_; }
@@ -78,6 +105,9 @@ private:
     bool applyPointer(const InputEvent& event);
     bool applyMouse(const InputEvent& event, Vec2 position);
     bool applyKey(const InputEvent& event);
+    bool applyAxis(const InputEvent& event);
+    bool releasePad();
+    void noteDevice(const InputEvent& event);
     Touch* touchById(int fingerId);
 
     const Screen* screen_ = nullptr;
@@ -94,6 +124,10 @@ private:
     std::set<std::string, std::less<>> keysDown_;
     std::set<std::string, std::less<>> keysUp_;
     std::vector<PointerAction> actions_;
+    Vec2 mouseMotion_{0.0f};
+    std::array<float, kGamepadAxisCount> axes_{};
+    InputDevice lastDevice_ = InputDevice::Touch;
+    Rumble rumble_;
 
     // What changed its pressed state during the beginFrame() in progress.
     std::set<int> changedPointers_;

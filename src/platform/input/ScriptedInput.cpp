@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputError.h"
 #include "platform/scenefile/JsonFile.h"
@@ -85,6 +86,11 @@ InputEvent ScriptedInput::parseLine(const std::string& line, const std::string& 
         throw fail("\"kind\" is missing");
     }
     const std::string k = kind->get<std::string>();
+    if (k == "gamepad-button" || k == "gamepad-axis") {
+        InputEvent pad = parseGamepadLine(j, k, fail);
+        pad.time = event.time;
+        return pad;
+    }
     bool pointer = true;
     if (k == "pointer-down") {
         event.kind = InputEvent::Kind::PointerDown;
@@ -97,7 +103,8 @@ InputEvent ScriptedInput::parseLine(const std::string& line, const std::string& 
         pointer = false;
     } else {
         throw fail("unknown kind '" + k +
-                   "' (expected pointer-down, pointer-move, pointer-up, key-down or key-up)");
+                   "' (expected pointer-down, pointer-move, pointer-up, key-down, key-up, gamepad-button or "
+                   "gamepad-axis)");
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& field = it.key();
@@ -134,6 +141,48 @@ InputEvent ScriptedInput::parseLine(const std::string& line, const std::string& 
     return event;
 }
 
+InputEvent
+ScriptedInput::parseGamepadLine(const nlohmann::json& j, const std::string& kind,
+                                const std::function<ScriptedInputError(const std::string&)>& fail) {
+    const bool button = kind == "gamepad-button";
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& field = it.key();
+        const bool known =
+            field == "t" || field == "kind" ||
+            (button ? (field == "button" || field == "pressed") : (field == "axis" || field == "value"));
+        if (!known) {
+            throw fail("unexpected field '" + field + "' for kind '" + kind + "'");
+        }
+    }
+    InputEvent event;
+    if (button) {
+        const auto name = j.find("button");
+        if (name == j.end() || !name->is_string() || !gamepad::isButtonName(name->get<std::string>())) {
+            throw fail("\"button\" must be a pad button such as \"a\", \"start\" or \"leftshoulder\"");
+        }
+        const auto pressed = j.find("pressed");
+        if (pressed == j.end() || !pressed->is_boolean()) {
+            throw fail("\"pressed\" must be true or false");
+        }
+        event.kind = pressed->get<bool>() ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        event.key = gamepad::keyName(name->get<std::string>());
+        return event;
+    }
+    const auto name = j.find("axis");
+    if (name == j.end() || !name->is_string() || !gamepad::axisNamed(name->get<std::string>())) {
+        throw fail("\"axis\" must be leftx, lefty, rightx, righty, lefttrigger or righttrigger");
+    }
+    const auto value = j.find("value");
+    const auto v = value != j.end() ? floatIn(*value) : std::nullopt;
+    if (!v || *v < -1.0f || *v > 1.0f) {
+        throw fail("\"value\" must be a number from -1 to 1");
+    }
+    event.kind = InputEvent::Kind::GamepadAxis;
+    event.key = name->get<std::string>();
+    event.x = *v;
+    return event;
+}
+
 void ScriptedInput::queue(const InputEvent& event) {
     const auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
                                      [](double time, const InputEvent& e) { return time < e.time; });
@@ -153,11 +202,19 @@ void ScriptedInput::pointerUp(double time, int pointerId, float x, float y) {
 }
 
 void ScriptedInput::keyDown(double time, const std::string& key) {
-    queue({InputEvent::Kind::KeyDown, time, 0, 0, 0, key});
+    queue({.kind = InputEvent::Kind::KeyDown, .time = time, .key = key});
 }
 
 void ScriptedInput::keyUp(double time, const std::string& key) {
-    queue({InputEvent::Kind::KeyUp, time, 0, 0, 0, key});
+    queue({.kind = InputEvent::Kind::KeyUp, .time = time, .key = key});
+}
+
+void ScriptedInput::gamepadButton(double time, const std::string& button, bool pressed) {
+    pressed ? keyDown(time, gamepad::keyName(button)) : keyUp(time, gamepad::keyName(button));
+}
+
+void ScriptedInput::gamepadAxis(double time, const std::string& axis, float value) {
+    queue({.kind = InputEvent::Kind::GamepadAxis, .time = time, .x = value, .key = axis});
 }
 
 int ScriptedInput::pump(double gameTime, Input& input) {

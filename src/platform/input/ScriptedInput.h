@@ -8,17 +8,24 @@
 //   {"t": 1.7, "kind": "pointer-up", "id": 0, "x": 700, "y": 360}
 //   {"t": 2.0, "kind": "key-down", "key": "W"}
 //   {"t": 2.5, "kind": "key-up", "key": "W"}
+//   {"t": 3.0, "kind": "gamepad-button", "button": "start", "pressed": true}
+//   {"t": 3.5, "kind": "gamepad-axis", "axis": "leftx", "value": -0.8}
 //
-// t is game time in seconds; x and y are pixels from the top left; id is the pointer
-// (0 and up: touches, -1: the mouse; 0 when left out). Blank lines and lines starting
-// with '#' are skipped. Events with equal times keep their order.
+// t is seconds of frames since the start, pauses included (game time that does not stop); x and y are pixels
+// from the top left; id is the pointer (0 and up: touches, -1: the mouse; 0 when left out). Pad buttons and
+// axes go by the names in Gamepad.h; axis values are −1…1. Blank lines and lines starting with '#' are
+// skipped. Events with equal times keep their order.
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <istream>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/input/InputEvent.h"
+#include "platform/input/ScriptedInputError.h"
 
 namespace turf {
 
@@ -39,6 +46,8 @@ public:
     void pointerUp(double time, int pointerId, float x, float y);
     void keyDown(double time, const std::string& key);
     void keyUp(double time, const std::string& key);
+    void gamepadButton(double time, const std::string& button, bool pressed);
+    void gamepadAxis(double time, const std::string& axis, float value);
 
     // Pushes every event due at `gameTime` (allowing for rounding of the summed frame
     // times) into `input`; returns how many.
@@ -51,6 +60,10 @@ public:
     void clear() { events_.clear(); }
 
 private:
+    // The gamepad kinds of parseLine; `fail` makes the error for a message.
+    static InputEvent parseGamepadLine(const nlohmann::json& j, const std::string& kind,
+                                       const std::function<ScriptedInputError(const std::string&)>& fail);
+
     std::deque<InputEvent> events_; // sorted by time
 };
 

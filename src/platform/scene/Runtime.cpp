@@ -12,7 +12,9 @@ Runtime*& currentRuntime() {
 } // namespace
 
 void Time::beginFrame(float rawFrameTime) {
-    frameTime_ = std::clamp(rawFrameTime, 0.0f, kMaxFrameTime);
+    const float clamped = std::clamp(rawFrameTime, 0.0f, kMaxFrameTime);
+    realTime_ += clamped;
+    frameTime_ = paused_ ? 0.0f : clamped;
     time_ += frameTime_;
     ++frameCount_;
 }

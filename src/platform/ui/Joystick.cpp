@@ -1,5 +1,7 @@
 #include "platform/ui/Joystick.h"
 
+#include <algorithm>
+
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -21,7 +23,20 @@ Vec2 Joystick::direction() const {
     if (pointer_) {
         return input_;
     }
-    return keyboardDirection();
+    const Vec2 keys = keyboardDirection();
+    return keys != Vec2(0.0f) ? keys : stickDirection();
+}
+
+Vec2 Joystick::stickDirection() const {
+    constexpr float kStickDeadZone = 0.2f;
+    const Input& input = Input::of(*this);
+    // The stick's y grows downward; the joystick's upward.
+    const Vec2 d(input.gamepadAxis(GamepadAxis::LeftX), -input.gamepadAxis(GamepadAxis::LeftY));
+    const float length = glm::length(d);
+    if (length <= kStickDeadZone) {
+        return Vec2(0.0f);
+    }
+    return d * (std::min(length, 1.0f) - kStickDeadZone) / ((1.0f - kStickDeadZone) * length);
 }
 
 Vec2 Joystick::keyboardDirection() const {

@@ -4,7 +4,8 @@
 // reading is the pointer's offset from the area's centre as a fraction of the half
 // size, at most 1 long; below the dead zone it reads zero. Releasing the pointer, or
 // switching the component off, lets go: a switched-off joystick ignores the pointer
-// and reads zero. While no pointer holds it, W/A/S/D and the arrow keys steer it.
+// and reads zero. While no pointer holds it, W/A/S/D and the arrow keys steer it, and
+// the gamepad's left stick when no key does (past a dead zone of 0.2).
 
 #include <optional>
 
@@ -42,6 +43,7 @@ public:
 
 private:
     Vec2 keyboardDirection() const;
+    Vec2 stickDirection() const;
     void follow(Vec2 screenPosition);
     void release();
 

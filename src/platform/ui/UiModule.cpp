@@ -5,6 +5,7 @@
 #include "platform/scenefile/AssetLibrary.h"
 #include "platform/scenefile/ComponentRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EntryCall.h"
 #include "platform/ui/Image.h"
@@ -82,6 +83,11 @@ void registerUi(Registration& r) {
         .property<std::vector<EntryCall>>(
             "onPointerUp", [](PointerTrigger& t, const std::vector<EntryCall>& c) { t.setUpCalls(c); });
 
+    r.registry.add<ButtonShortcut>("ButtonShortcut")
+        .property<std::vector<std::string>>(
+            "keys", [](ButtonShortcut& s, const std::vector<std::string>& k) { s.setKeys(k); })
+        .property<bool>("whilePaused", [](ButtonShortcut& s, const bool& v) { s.setWhilePaused(v); })
+        .property<Ref<Text>>("prompt", [](ButtonShortcut& s, const Ref<Text>& t) { s.setPrompt(t); });
     r.registry.add<Joystick>("Joystick")
         .property<Ref<RectTransform>>("handle",
                                       [](Joystick& j, const Ref<RectTransform>& h) { j.setHandle(h); })

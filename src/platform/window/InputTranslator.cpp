@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/input/Gamepad.h"
+
 namespace turf::window {
+
+const char* const kRightButton = "Mouse Right";
 
 void InputTranslator::setSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
     pixelWidth_ = static_cast<float>(std::max(pixelWidth, 1));
@@ -62,7 +66,15 @@ std::optional<InputEvent> InputTranslator::translate(const SDL_Event& e) {
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
+        if (e.button.which == SDL_TOUCH_MOUSEID) {
+            return std::nullopt;
+        }
+        if (e.button.button == SDL_BUTTON_RIGHT) {
+            out.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+            out.key = kRightButton;
+            return out;
+        }
+        if (e.button.button != SDL_BUTTON_LEFT) {
             return std::nullopt;
         }
         out.kind =
@@ -79,7 +91,31 @@ std::optional<InputEvent> InputTranslator::translate(const SDL_Event& e) {
         out.pointerId = -1;
         out.x = static_cast<float>(e.motion.x) * mouseScaleX_;
         out.y = static_cast<float>(e.motion.y) * mouseScaleY_;
+        out.dx = static_cast<float>(e.motion.xrel) * mouseScaleX_;
+        out.dy = static_cast<float>(e.motion.yrel) * mouseScaleY_;
         return out;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        const char* name =
+            SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+        if (name == nullptr) {
+            return std::nullopt;
+        }
+        out.kind = e.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        out.key = gamepad::keyName(name);
+        return out;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+        const char* name =
+            SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
+        if (name == nullptr) {
+            return std::nullopt;
+        }
+        out.kind = InputEvent::Kind::GamepadAxis;
+        out.key = name;
+        out.x = std::max(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f);
+        return out;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (e.key.repeat != 0) {

@@ -10,6 +10,9 @@
 
 namespace turf::window {
 
+// The key name the mouse's right button is held under.
+extern const char* const kRightButton;
+
 class InputTranslator {
 public:
     // The window's size in screen units and its drawable size in pixels (they differ on

@@ -1,7 +1,9 @@
 #include "platform/window/Window.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +23,31 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     window::InputTranslator input;
+    // The pads plugged in, by joystick instance id; the game hears them all as one.
+    std::map<SDL_JoystickID, SDL_GameController*> pads;
+
+    void openPad(int deviceIndex) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) {
+            const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+            if (!pads.emplace(id, pad).second) {
+                SDL_GameControllerClose(pad); // already open: SDL reports pads present at start twice
+                return;
+            }
+            const char* name = SDL_GameControllerName(pad);
+            log::info(std::string("window: gamepad connected: ") + (name != nullptr ? name : "unnamed"));
+        }
+    }
+    // True when it was one of ours.
+    bool closePad(SDL_JoystickID id) {
+        const auto it = pads.find(id);
+        if (it == pads.end()) {
+            return false;
+        }
+        SDL_GameControllerClose(it->second);
+        pads.erase(it);
+        log::info("window: gamepad disconnected");
+        return true;
+    }
 };
 
 namespace {
@@ -49,6 +76,10 @@ void startVideo() {
     const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         fail("cannot start SDL video");
+    }
+    // Without pads the game still plays; plugging one in later is heard as it happens.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        log::warning(std::string("window: gamepads are not available: ") + SDL_GetError());
     }
 }
 
@@ -127,6 +158,10 @@ Window::Window(Screen& screen, WindowOptions options) : impl_(std::make_unique<I
 }
 
 Window::~Window() {
+    for (const auto& [id, pad] : impl_->pads) {
+        SDL_GameControllerClose(pad);
+    }
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     screen_->setNeverSleepHandler({});
     SDL_GL_DeleteContext(impl_->context);
     SDL_DestroyWindow(impl_->window);
@@ -161,7 +196,24 @@ bool Window::pollEvents(const std::function<void(const InputEvent&)>& onInput) {
             }
             continue;
         }
-        if (auto input = impl_->input.translate(e); input && onInput) {
+        if (e.type == SDL_CONTROLLERDEVICEADDED) {
+            impl_->openPad(e.cdevice.which);
+            continue;
+        }
+        if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+            if (impl_->closePad(e.cdevice.which) && onInput) {
+                InputEvent lost;
+                lost.kind = InputEvent::Kind::GamepadLost;
+                onInput(lost);
+            }
+            continue;
+        }
+        auto input = impl_->input.translate(e);
+        if (input && input->key == window::kRightButton) {
+            // Looking with the mouse: the pointer stays put and only its motion counts.
+            SDL_SetRelativeMouseMode(input->kind == InputEvent::Kind::KeyDown ? SDL_TRUE : SDL_FALSE);
+        }
+        if (input && onInput) {
             onInput(*input);
         }
     }
@@ -175,6 +227,28 @@ int Window::refreshRate() const {
         return 0;
     }
     return mode.refresh_rate;
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::setFullscreen(bool fullscreen) {
+    if (fullscreen == this->fullscreen()) {
+        return;
+    }
+    // The desktop's own mode: no mode switch, and the size change arrives as a resize.
+    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::warning(std::string("window: cannot switch full screen: ") + SDL_GetError());
+    }
+}
+
+void Window::rumble(float strength, float seconds) {
+    const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
+    const auto ms = static_cast<Uint32>(std::clamp(seconds, 0.0f, 5.0f) * 1000.0f);
+    for (const auto& [id, pad] : impl_->pads) {
+        SDL_GameControllerRumble(pad, level, level, ms); // a pad that cannot rumble just says no
+    }
 }
 
 void Window::present() {

@@ -37,8 +37,11 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Hands the pending input to `onInput` in order: touches (pointer ids 0, 1, ... by
-    // finger, reused once lifted), the mouse's left button and motion (pointer id −1)
-    // and keys (SDL key names, no auto-repeat), in pixels from the top left. Keeps the
+    // finger, reused once lifted), the mouse's left button and motion (pointer id −1),
+    // its right button (held as the key "Mouse Right", which holds the pointer still
+    // while only its motion counts, for looking), keys (SDL key names, no auto-repeat)
+    // and gamepad buttons and axes (Gamepad.h), in pixels from the top left. Pads are
+    // opened as they are plugged in; unplugging one releases what it held. Keeps the
     // screen size in step with the window. Returns false once quitting was asked for.
     bool pollEvents(const std::function<void(const InputEvent&)>& onInput);
     bool quitRequested() const { return quit_; }
@@ -55,6 +58,12 @@ public:
     // Size of the drawable area in pixels.
     int width() const { return width_; }
     int height() const { return height_; }
+
+    // Full screen on the desktop's own resolution, or back to the window.
+    bool fullscreen() const;
+    void setFullscreen(bool fullscreen);
+    // Rumbles every pad plugged in (0–1, seconds); pads without motors ignore it.
+    void rumble(float strength, float seconds);
 
     // Shows the frame drawn since the last present.
     void present();

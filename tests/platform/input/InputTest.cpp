@@ -116,5 +116,39 @@ TEST_F(InputState, ComponentsReachTheNewestInput) {
     EXPECT_EQ(&Input::of(), &input);
 }
 
+InputEvent padAxis(const char* name, float value) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::GamepadAxis;
+    e.key = name;
+    e.x = value;
+    return e;
+}
+
+TEST_F(InputState, PadAxesPastHalfWayReadAsButtonsAndAnUnpluggedPadLetsGoOfEverything) {
+    input.push(padAxis("righttrigger", 0.8f));
+    input.push(padAxis("leftx", -0.3f));
+    input.push(key(InputEvent::Kind::KeyDown, "Gamepad a"));
+    input.beginFrame();
+    EXPECT_TRUE(input.keyDown("Gamepad righttrigger"));
+    EXPECT_FLOAT_EQ(input.gamepadAxis(GamepadAxis::RightTrigger), 0.8f);
+    EXPECT_FALSE(input.key("Gamepad leftx-")) << "a stick short of half way is no button";
+    EXPECT_EQ(input.lastDevice(), InputDevice::Gamepad);
+
+    InputEvent lost;
+    lost.kind = InputEvent::Kind::GamepadLost;
+    input.push(lost);
+    input.beginFrame();
+    EXPECT_TRUE(input.keyUp("Gamepad a"));
+    EXPECT_TRUE(input.keyUp("Gamepad righttrigger"));
+    EXPECT_EQ(input.gamepadAxis(GamepadAxis::LeftX), 0.0f);
+
+    input.push(pointer(InputEvent::Kind::PointerDown, 0, 10, 10));
+    input.beginFrame();
+    EXPECT_EQ(input.lastDevice(), InputDevice::Touch);
+    input.push(key(InputEvent::Kind::KeyDown, "Q"));
+    input.beginFrame();
+    EXPECT_EQ(input.lastDevice(), InputDevice::KeyboardMouse);
+}
+
 } // namespace
 } // namespace turf

@@ -73,6 +73,12 @@ TEST(ScriptedInputFile, ABadLineIsAnErrorNamingTheFileAndLine) {
         {R"({"t": 1, "kind": "pointer-down", "id": 2147483648, "x": 1, "y": 2})",
          "-2147483648 to 2147483647"},
         {R"({"t": 1, "kind": "pointer-down", "x": 1e39, "y": 2})", "\"x\""},
+        {R"({"t": 1, "kind": "gamepad-button", "button": "z", "pressed": true})", "\"button\""},
+        {R"({"t": 1, "kind": "gamepad-button", "button": "a", "pressed": 1})", "\"pressed\""},
+        {R"({"t": 1, "kind": "gamepad-button", "button": "a", "pressed": true, "value": 1})",
+         "unexpected field 'value'"},
+        {R"({"t": 1, "kind": "gamepad-axis", "axis": "leftz", "value": 0})", "\"axis\""},
+        {R"({"t": 1, "kind": "gamepad-axis", "axis": "leftx", "value": 1.5})", "\"value\""},
         {R"({"t": 1, "kind": "key-up", "key": )" + std::string(300, '[') + std::string(300, ']') + "}",
          "deeper than 256 levels"},
     };
@@ -145,6 +151,13 @@ TEST(ScriptedInputFile, EachLineBecomesTheEventItDescribes) {
          {K::PointerDown, 123456.789, 0, 9, 1, ""}},
         {R"({"t": 0, "kind": "key-down", "key": "Left Shift"})", {K::KeyDown, 0, 0, 0, 0, "Left Shift"}},
         {R"({"t": 1.1, "kind": "key-up", "key": "W"})", {K::KeyUp, 1.1, 0, 0, 0, "W"}},
+        // Pad buttons are held as keys; axes carry their value in x.
+        {R"({"t": 3, "kind": "gamepad-button", "button": "start", "pressed": true})",
+         {K::KeyDown, 3, 0, 0, 0, "Gamepad start"}},
+        {R"({"t": 3.5, "kind": "gamepad-button", "button": "a", "pressed": false})",
+         {K::KeyUp, 3.5, 0, 0, 0, "Gamepad a"}},
+        {R"({"t": 4, "kind": "gamepad-axis", "axis": "leftx", "value": -0.75})",
+         {K::GamepadAxis, 4, 0, -0.75f, 0, "leftx"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

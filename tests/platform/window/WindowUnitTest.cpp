@@ -143,7 +143,13 @@ TEST(InputTranslator, MouseIsPointerMinusOneScaledToPixels) {
     EXPECT_FALSE(t.translate(mouse(SDL_MOUSEMOTION, 1, 1, SDL_TOUCH_MOUSEID)));
     SDL_Event right = mouse(SDL_MOUSEBUTTONDOWN, 1, 1);
     right.button.button = SDL_BUTTON_RIGHT;
-    EXPECT_FALSE(t.translate(right));
+    auto look = t.translate(right);
+    ASSERT_TRUE(look) << "the right button is held as a key, for looking";
+    EXPECT_EQ(look->kind, InputEvent::Kind::KeyDown);
+    EXPECT_EQ(look->key, "Mouse Right");
+    SDL_Event middle = mouse(SDL_MOUSEBUTTONDOWN, 1, 1);
+    middle.button.button = SDL_BUTTON_MIDDLE;
+    EXPECT_FALSE(t.translate(middle));
 }
 
 TEST(InputTranslator, KeysUseSdlNamesWithoutRepeats) {
