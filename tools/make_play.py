@@ -97,15 +97,16 @@ def hud_panel():
     # Everything the player touches keeps to the screen's safe area.
     return rect("SafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [
         rect("TouchField", (0.5, 0), (1, 1), (0, 0), (0, 0),
-             [image("#ffffff00", raycast=True), {"type": "FixedTouchField"}]),
+             [image("#ffffff00", raycast=True), {"type": "FixedTouchField"},
+              {"type": "DeviceLook", "fixedTouchField": "@TouchField"}]),
         rect("Joystick", (0, 0), (0, 0), (320, 320), (230, 230),
              [image("#ffffff30", raycast=True), {"type": "Joystick", "handle": "@JoystickHandle", "deadZone": 0.1}],
              [rect("JoystickHandle", (0.5, 0.5), (0.5, 0.5), (130, 130), (0, 0), [image("#ffffff90")])]),
         rect("PunchButton", (1, 0), (1, 0), (240, 240), (-220, 220),
-             [image("#c0392bd0", raycast=True), {"type": "Button"}] + CLICK,
-             [rect("PunchLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("PUNCH", 44)])]),
-        weapon_button("NextWeaponButton", (-120, 440), ">"),
-        weapon_button("PrevWeaponButton", (-320, 440), "<"),
+             [image("#c0392bd0", raycast=True), {"type": "Button"}] + CLICK + [shortcut("Punch", "Space", pad("x"))],
+             [rect("PunchLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("PUNCH", 44)]), prompt("Punch")]),
+        weapon_button("NextWeaponButton", (-120, 440), ">", ("E", pad("rightshoulder"))),
+        weapon_button("PrevWeaponButton", (-320, 440), "<", ("Q", pad("leftshoulder"))),
         rect("HealthBarBg", (0, 1), (0, 1), (520, 44), (300, -60), [image("#000000a0")]),
         rect("HealthBar", (0, 1), (0, 1), (500, 30), (300, -60),
              [image("#e03030ff", imageType="filled", fillMethod="horizontal", fillAmount=1.0)]),
@@ -117,6 +118,8 @@ def hud_panel():
              [image("#f0b030ff", imageType="filled", fillMethod="horizontal", fillAmount=0.0)]),
         rect("ProgressPercent", (0.5, 1), (0.5, 1), (240, 60), (0, -200), [text("0%", 48)]),
         waypoint_marker(),
+        pause_button(),
+        subtitles(),
         *car_buttons(),
         full_map(),
         # Hidden until a hit fades it in with one of the blood sprites.
@@ -241,10 +244,159 @@ def waypoint_marker():
     ])
 
 
-def weapon_button(name, pos, label):
+def weapon_button(name, pos, label, keys):
     # Shown by the weapon inventory once a weapon is carried.
-    return rect(name, (1, 0), (1, 0), (140, 140), pos, [image("#c0392bd0", raycast=True), {"type": "Button"}] + CLICK,
-                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(label, 60)])], active=False)
+    return rect(name, (1, 0), (1, 0), (140, 140), pos,
+                [image("#c0392bd0", raycast=True), {"type": "Button"}] + CLICK + [shortcut(name, *keys)],
+                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(label, 60)]), prompt(name)],
+                active=False)
+
+
+def shortcut(name, *keys):
+    """Keys and pad buttons that press the button, with the prompt of the device used last."""
+    return {"type": "ButtonShortcut", "keys": list(keys), "prompt": f"@{name}Prompt"}
+
+
+def with_shortcut(o, name, *keys):
+    o["components"].append(shortcut(name, *keys))
+    o["children"].append(prompt(name))
+    return o
+
+
+def prompt(name):
+    return rect(f"{name}Prompt", (0.5, 1), (0.5, 1), (160, 44), (0, 26), [text("", 34, "#ffd200")])
+
+
+def localized(name, amin, amax, size, pos, key, font_size, colour="#ffffff", align="middle-center", pivot=(0.5, 0.5)):
+    """A label whose text the player's language decides (the English text is a stand-in)."""
+    return rect(name, amin, amax, size, pos, [text(key, font_size, colour, align), {"type": "LocalizedText", "key": key}],
+                pivot=pivot)
+
+
+def menu_button(name, pos, key, call, colour="#3d4a66f0", size=(560, 120), shortcut=None):
+    comps = [image(colour, raycast=True), {"type": "Button", "onClick": [call]}] + CLICK
+    if shortcut:
+        comps.append({"type": "ButtonShortcut", "keys": shortcut, "whilePaused": True})
+    return rect(name, (0.5, 0.5), (0.5, 0.5), size, pos, comps,
+                [localized(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), key, 52)])
+
+
+def pause_button():
+    """The HUD's pause button, left of the minimap."""
+    return rect("PauseButton", (1, 1), (1, 1), (110, 110), (-400, -85),
+                [image("#202020c0", raycast=True),
+                 {"type": "Button", "onClick": [{"target": "@PauseCanvas", "method": "Pause"}]}] + CLICK,
+                [rect("PauseBarLeft", (0.5, 0.5), (0.5, 0.5), (18, 56), (-16, 0), [image("#ffffffff")]),
+                 rect("PauseBarRight", (0.5, 0.5), (0.5, 0.5), (18, 56), (16, 0), [image("#ffffffff")])])
+
+
+def pause_call(method):
+    return {"target": "@PauseCanvas", "method": method}
+
+
+def pause_menu():
+    """Resume, settings and quit over a dimmed, stopped game."""
+    return rect("PausePanel", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000b0", raycast=True)], [
+        localized("PauseTitle", (0.5, 0.5), (0.5, 0.5), (900, 120), (0, 260), "pause.title", 96),
+        menu_button("ResumeButton", (0, 100), "pause.resume", pause_call("Resume"), "#2d8f4ef0",
+                    shortcut=[pad("a")]),
+        menu_button("SettingsButton", (0, -40), "pause.settings", pause_call("OpenSettings"), shortcut=[pad("y")]),
+        menu_button("QuitButton", (0, -180), "pause.quit", pause_call("Quit"), "#8e2b2bf0"),
+    ], active=False)
+
+
+def pad(button):
+    return "Gamepad " + button
+
+
+SETTING_ROW_HEIGHT = 96
+
+
+def setting_row(name, y, key, control):
+    return rect(name + "Row", (0.5, 1), (0.5, 1), (1200, SETTING_ROW_HEIGHT - 10), (0, y), control["components"], [
+        localized(name + "Label", (0, 0.5), (0, 0.5), (560, 80), (20, 0), key, 44, align="middle-left", pivot=(0, 0.5)),
+        *control["children"]])
+
+
+def small_button(name, pos, label, call, width=110):
+    return rect(name, (1, 0.5), (1, 0.5), (width, 80), pos,
+                [image("#3d4a66ff", raycast=True), {"type": "Button", "onClick": [call]}] + CLICK,
+                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(label, 50)])])
+
+
+def stepper(name, store_key, minimum, maximum, step, default, as_percent):
+    target = f"@{name}Row"
+    return {"components": [{"type": "SettingStepper", "key": store_key, "minimum": minimum, "maximum": maximum,
+                            "step": step, "defaultValue": default, "asPercent": as_percent,
+                            "_valueText": f"@{name}Value"}],
+            "children": [small_button(f"{name}Down", (-400, 0), "-", {"target": target, "method": "Decrease"}),
+                         rect(f"{name}Value", (1, 0.5), (1, 0.5), (200, 80), (-235, 0), [text("", 46)]),
+                         small_button(f"{name}Up", (-70, 0), "+", {"target": target, "method": "Increase"})]}
+
+
+def toggle(name, store_key):
+    return {"components": [{"type": "SettingToggle", "key": store_key, "defaultOn": store_key != "Fullscreen",
+                            "_valueText": f"@{name}Value"}],
+            "children": [rect(f"{name}Toggle", (1, 0.5), (1, 0.5), (250, 80), (-150, 0),
+                              [image("#3d4a66ff", raycast=True),
+                               {"type": "Button", "onClick": [{"target": f"@{name}Row", "method": "Toggle"}]}] + CLICK,
+                              [rect(f"{name}Value", (0, 0), (1, 1), (0, 0), (0, 0), [text("", 46)])])]}
+
+
+LANGUAGES = [("ru", "Русский"), ("en", "English"), ("tr", "Türkçe"), ("es", "Español"), ("pt", "Português"),
+             ("fr", "Français")]
+
+
+def language_row(y):
+    names = dict(LANGUAGES)
+    buttons = [rect(f"Lang_{code}", (0, 0), (0, 0), (190, 70), (95 + i * 200, -45),
+                    [image("#3d4a66ff", raycast=True),
+                     {"type": "Button", "onClick": [{"target": "@LanguageRow", "method": "SetLanguage", "arg": code}]}]
+                    + CLICK, [rect(f"Lang_{code}Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(names[code], 34)])])
+               for i, (code, _) in enumerate(LANGUAGES)]
+    return rect("LanguageRow", (0.5, 1), (0.5, 1), (1200, 180), (0, y),
+                [{"type": "Language", "_current": "@LanguageValue",
+                  **{f"_{code}": name for code, name in LANGUAGES}}], [
+        localized("LanguageLabel", (0, 1), (0, 1), (560, 80), (20, -40), "settings.language", 44,
+                  align="middle-left", pivot=(0, 0.5)),
+        rect("LanguageValue", (1, 1), (1, 1), (400, 80), (-220, -40), [text("", 44, "#ffd200")]),
+        rect("LanguageButtons", (0, 0), (1, 0), (0, 90), (0, 45), [], buttons)])
+
+
+def settings_panel():
+    """Each setting is stored at once and whatever follows it hears the change; the
+    language reloads the scene in the new language."""
+    rows = [("Sensitivity", "settings.sensitivity", stepper("Sensitivity", "Sensitivity", 0.25, 3.0, 0.25, 1.0, False)),
+            ("Music", "settings.music", stepper("Music", "MusicVolume", 0.0, 1.0, 0.1, 1.0, True)),
+            ("Effects", "settings.effects", stepper("Effects", "EffectsVolume", 0.0, 1.0, 0.1, 1.0, True)),
+            ("Shake", "settings.shake", toggle("Shake", "Shake")),
+            ("Subtitles", "settings.subtitles", toggle("Subtitles", "Subtitles")),
+            ("Fullscreen", "settings.fullscreen", toggle("Fullscreen", "Fullscreen"))]
+    top = -150
+    placed = [setting_row(name, top - i * SETTING_ROW_HEIGHT, key, control) for i, (name, key, control) in enumerate(rows)]
+    return rect("SettingsPanel", (0, 0), (1, 1), (0, 0), (0, 0), [image("#0d1018e8", raycast=True)], [
+        localized("SettingsTitle", (0.5, 1), (0.5, 1), (900, 100), (0, -70), "settings.title", 80),
+        *placed,
+        language_row(top - len(rows) * SETTING_ROW_HEIGHT - 50),
+        menu_button("SettingsBackButton", (0, -470), "settings.back", pause_call("BackToMenu"), size=(400, 100)),
+    ], active=False)
+
+
+def pause_canvas():
+    """Above the HUD and the shop, below the advertisements."""
+    return rect("PauseCanvas", (0, 0), (1, 1), (0, 0), (0, 0), [
+        {"type": "Canvas", "sortingOrder": 50},
+        {"type": "PauseMenu", "_pausePanel": "@PausePanel", "_settingsPanel": "@SettingsPanel"}], [
+        rect("PauseSafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [pause_menu(), settings_panel()]),
+    ])
+
+
+def subtitles():
+    """The voice lines' subtitles, low in the middle, clear of the joystick and the punch button."""
+    return rect("SubtitleBar", (0.5, 0), (0.5, 0), (1000, 90), (0, 60), [{"type": "Subtitles", "_label": "@SubtitleText",
+                                                                        "_box": "@SubtitleBox"}], [
+        rect("SubtitleBox", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000a0")], [
+            rect("SubtitleText", (0, 0), (1, 1), (-30, 0), (0, 0), [text("", 40)])])])
 
 
 def pickup(name, position, weapon, color):
@@ -325,6 +477,7 @@ def player(x, z):
             {"type": "MiniMap", "playerInMap": "@MapMarker", "map2dEnd": "@Map2dEnd",
              "map3dParent": "@MapOrigin", "map3dEnd": "@MapFarCorner"},
             *player_car_components(),
+            {"type": "HitShake", "_camera": "@MainCamera"},
             {"type": "PlayerVoices", "spawnClip": "sounds/voice_spawn.wav",
              "afterSpawnClip": "sounds/voice_after_spawn.wav", "firstHoodCatchClip": "sounds/voice_first_hood.wav",
              "weaponBuyClip": "sounds/voice_first_weapon.wav"},
@@ -411,7 +564,8 @@ def shop():
          "weaponsMenu": "@WeaponsMenu", "alliasMenu": "@AlliesMenu", "openDuration": 0.25, "openEase": "OutBack"}], [
         rect("ShopSafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [
             # Below the money label and clear of the car's GET OUT button.
-            button("ShopButton", (220, 96), (150, -290), "SHOP", "#d4a017e8", 50, (0, 1), (0, 1)),
+            with_shortcut(button("ShopButton", (220, 96), (150, -290), "SHOP", "#d4a017e8", 50, (0, 1), (0, 1)),
+                          "Shop", "Tab", pad("y")),
             tutorial_arrow("ShopArrow", (335, -290), -90, (0, 1)),
             shop_window(),
         ]),
@@ -435,8 +589,10 @@ CAR_COLOUR, CAR_STRIPE = "#1b3a6b", "#e0e0e0"  # the player's trousers and shirt
 WHEEL_RADIUS = 0.34
 WHEEL_MOUNTS = {"FrontLeft": (-0.8, 1.35), "FrontRight": (0.8, 1.35), "RearLeft": (-0.8, -1.35),
                 "RearRight": (0.8, -1.35)}
-CAR_KEYS = {"Throttle": ["W", "Up"], "Reverse": ["S", "Down"], "TurnLeft": ["A", "Left"],
-            "TurnRight": ["D", "Right"], "HandBrake": ["Space"]}
+CAR_KEYS = {"Throttle": ["W", "Up", "Gamepad righttrigger", "Gamepad lefty-"],
+            "Reverse": ["S", "Down", "Gamepad lefttrigger", "Gamepad lefty+"],
+            "TurnLeft": ["A", "Left", "Gamepad leftx-", "Gamepad dpleft"],
+            "TurnRight": ["D", "Right", "Gamepad leftx+", "Gamepad dpright"], "HandBrake": ["Space", "Gamepad x"]}
 
 
 def car_part(name, position, scale, color, mesh="box", rotation=(0, 0, 0)):
@@ -561,11 +717,13 @@ def car_buttons():
     return [
         car_controls_panel(),
         rect("CarEnterButton", (1, 0), (1, 0), (260, 110), (-220, 600),
-             [image("#1b3a6be0", raycast=True), {"type": "Button"}] + CLICK,
-             [rect("CarEnterLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("GET IN", 46)])], active=False),
+             [image("#1b3a6be0", raycast=True), {"type": "Button"}] + CLICK + [shortcut("CarEnter", "F", pad("a"))],
+             [rect("CarEnterLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("GET IN", 46)]), prompt("CarEnter")],
+             active=False),
         rect("CarExitButton", (0, 1), (0, 1), (240, 100), (160, -150),
-             [image("#1b3a6be0", raycast=True), {"type": "Button"}] + CLICK,
-             [rect("CarExitLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("GET OUT", 42)])], active=False),
+             [image("#1b3a6be0", raycast=True), {"type": "Button"}] + CLICK + [shortcut("CarExit", "F", pad("b"))],
+             [rect("CarExitLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("GET OUT", 42)]), prompt("CarExit")],
+             active=False),
     ]
 
 
@@ -645,7 +803,7 @@ def scene():
                          "farClipPlane": 400}]},
         {"name": "Music", "components": [
             {"type": "AudioSource", "clip": "sounds/music_calm.ogg", "loop": True, "playOnAwake": True,
-             "volume": 0.45},
+             "volume": 0.45, "music": True},
             {"type": "BackgroundMusic", "calmBg": "sounds/music_calm.ogg", "shopBg": "sounds/music_shop.ogg",
              "fightBG": "sounds/music_fight.ogg"}]},
         {"id": "RainFx", "name": "RainFx", "position": [0, 30, 0], "components": [
@@ -657,6 +815,7 @@ def scene():
         hud(),
         allies_controller(),
         shop(),
+        pause_canvas(),
         tutorial(),
         {"name": "Review", "components": [{"type": "Review"}]},
     ]

@@ -1,6 +1,8 @@
 #include "game/player/PlayerModule.h"
 
+#include "game/player/DeviceLook.h"
 #include "game/player/FixedTouchField.h"
+#include "game/player/HitShake.h"
 #include "game/player/ItemRotator.h"
 #include "game/player/MovementSounds.h"
 #include "game/player/PickableWeapon.h"
@@ -45,6 +47,15 @@ void registerPlayer(Registration& r) {
         .field("yOffset", &PlayerLock::yOffset)
         .field("duration", &PlayerLock::duration)
         .field("fixedTouchField", &PlayerLock::fixedTouchField);
+    r.registry.add<DeviceLook>("DeviceLook")
+        .field("fixedTouchField", &DeviceLook::fixedTouchField)
+        .field("stickSpeed", &DeviceLook::stickSpeed)
+        .field("stickDeadZone", &DeviceLook::stickDeadZone)
+        .field("mouseScale", &DeviceLook::mouseScale);
+    r.registry.add<HitShake>("HitShake")
+        .field("_camera", &HitShake::_camera)
+        .field("strength", &HitShake::strength)
+        .field("duration", &HitShake::duration);
     r.registry.add<PlayerLook>("PlayerLook")
         .field("_player", &PlayerLook::_player)
         .field("cameraYLookRange", &PlayerLook::cameraYLookRange);

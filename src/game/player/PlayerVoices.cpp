@@ -39,9 +39,28 @@ void PlayerVoices::PlayClip(const std::shared_ptr<const AudioClip>& clip,
         return;
     }
     source->playOneShot(clip);
+    if (const char* line = LineOf(clip.get())) {
+        OnLineSpoken.raise(line, clip->length());
+    }
     if (anotherClip) {
         after(clip->length(), [this, next = std::move(anotherClip)] { PlayClip(next, nullptr); });
     }
+}
+
+const char* PlayerVoices::LineOf(const AudioClip* clip) const {
+    if (clip == spawnClip.get()) {
+        return "voice.spawn";
+    }
+    if (clip == afterSpawnClip.get()) {
+        return "voice.afterSpawn";
+    }
+    if (clip == firstHoodCatchClip.get()) {
+        return "voice.firstHood";
+    }
+    if (clip == weaponBuyClip.get()) {
+        return "voice.weaponBuy";
+    }
+    return nullptr;
 }
 
 void PlayerVoices::PlayOnce(const char* key, const std::shared_ptr<const AudioClip>& clip) {

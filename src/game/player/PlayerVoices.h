@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/GameEvent.h"
 
 namespace turf {
 
@@ -14,6 +16,10 @@ class HoodBehaviour;
 // first start, a line at the first captured hood and one at the first weapon bought.
 class PlayerVoices : public Behaviour {
 public:
+    // Each line as it starts: the key of its words in the game's texts ("voice.spawn",
+    // "voice.afterSpawn", "voice.firstHood", "voice.weaponBuy") and its length in seconds.
+    static inline GameEvent<const std::string&, float> OnLineSpoken;
+
     std::shared_ptr<const AudioClip> spawnClip;
     std::shared_ptr<const AudioClip> afterSpawnClip;
     std::shared_ptr<const AudioClip> firstHoodCatchClip;
@@ -28,6 +34,7 @@ private:
     void OnHoodCatched(HoodBehaviour* hood);
     void OnWeaponBuyed();
     void PlayOnce(const char* key, const std::shared_ptr<const AudioClip>& clip);
+    const char* LineOf(const AudioClip* clip) const;
 
     Ref<AudioSource> _source;
 };

@@ -3,11 +3,16 @@
 #include "game/presentation/BackgroundMusic.h"
 #include "game/presentation/Language.h"
 #include "game/presentation/LoadingProgress.h"
+#include "game/presentation/LocalizedText.h"
 #include "game/presentation/MiniMap.h"
 #include "game/presentation/MinimapController.h"
 #include "game/presentation/OnUIClick.h"
+#include "game/presentation/PauseMenu.h"
 #include "game/presentation/Rain.h"
 #include "game/presentation/SafeZone.h"
+#include "game/presentation/SettingStepper.h"
+#include "game/presentation/SettingToggle.h"
+#include "game/presentation/Subtitles.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -53,6 +58,36 @@ void registerPresentation(Registration& r) {
         .field("_fr", &Language::_fr)
         .field("_current", &Language::_current)
         .entry("SetLanguage", &Language::SetLanguage);
+    r.registry.add<LocalizedText>("LocalizedText").field("key", &LocalizedText::key);
+    r.registry.add<PauseMenu>("PauseMenu")
+        .field("_pausePanel", &PauseMenu::_pausePanel)
+        .field("_settingsPanel", &PauseMenu::_settingsPanel)
+        .field("_morePanel", &PauseMenu::_morePanel)
+        .entry("Pause", &PauseMenu::Pause)
+        .entry("Resume", &PauseMenu::Resume)
+        .entry("OpenSettings", &PauseMenu::OpenSettings)
+        .entry("OpenMore", &PauseMenu::OpenMore)
+        .entry("BackToMenu", &PauseMenu::BackToMenu)
+        .entry("Quit", &PauseMenu::Quit);
+    r.registry.add<SettingStepper>("SettingStepper")
+        .field("key", &SettingStepper::key)
+        .field("minimum", &SettingStepper::minimum)
+        .field("maximum", &SettingStepper::maximum)
+        .field("step", &SettingStepper::step)
+        .field("defaultValue", &SettingStepper::defaultValue)
+        .field("asPercent", &SettingStepper::asPercent)
+        .field("_valueText", &SettingStepper::_valueText)
+        .entry("Decrease", &SettingStepper::Decrease)
+        .entry("Increase", &SettingStepper::Increase);
+    r.registry.add<SettingToggle>("SettingToggle")
+        .field("key", &SettingToggle::key)
+        .field("defaultOn", &SettingToggle::defaultOn)
+        .field("_valueText", &SettingToggle::_valueText)
+        .entry("Toggle", &SettingToggle::Toggle);
+    r.registry.add<Subtitles>("Subtitles")
+        .field("_label", &Subtitles::_label)
+        .field("_box", &Subtitles::_box)
+        .field("minimumSeconds", &Subtitles::minimumSeconds);
 }
 
 } // namespace turf

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace turf {
+
+class StoreView;
+
+// The game's own words on screen (the pause menu, the settings, subtitles) in each
+// language the game speaks: "ru", "en", "tr", "es", "pt", "fr".
+namespace ui_strings {
+// The text of `key` in `language`; English for any other code, and the key itself for
+// a key the table does not have (so a missing one shows, rather than an empty label).
+std::string text(std::string_view key, std::string_view language);
+// Whether every language has `key`.
+bool has(std::string_view key);
+// The language the player chose ("Language"), or the one the device's language maps to
+// before the first choice, as the language selector decides it.
+std::string currentLanguage(const StoreView& store);
+} // namespace ui_strings
+
+} // namespace turf
