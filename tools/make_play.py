@@ -393,10 +393,10 @@ def pause_canvas():
 
 def subtitles():
     """The voice lines' subtitles, low in the middle, clear of the joystick and the punch button."""
-    return rect("SubtitleBar", (0.5, 0), (0.5, 0), (1000, 90), (0, 60), [{"type": "Subtitles", "_label": "@SubtitleText",
+    return rect("SubtitleBar", (0.5, 0), (0.5, 0), (1060, 110), (0, 70), [{"type": "Subtitles", "_label": "@SubtitleText",
                                                                         "_box": "@SubtitleBox"}], [
         rect("SubtitleBox", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000a0")], [
-            rect("SubtitleText", (0, 0), (1, 1), (-30, 0), (0, 0), [text("", 40)])])])
+            rect("SubtitleText", (0, 0), (1, 1), (-40, 0), (0, 0), [text("", 38)])])])
 
 
 def pickup(name, position, weapon, color):
