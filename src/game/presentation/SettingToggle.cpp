@@ -8,11 +8,15 @@ namespace turf {
 
 void SettingToggle::onStart() {
     ShowValue();
+    _watch = store().watch(key, [this](const std::string&) { ShowValue(); });
+}
+
+void SettingToggle::onDestroy() {
+    store().unwatch(_watch);
 }
 
 void SettingToggle::Toggle() {
     store().setInt(key, IsOn() ? 0 : 1);
-    ShowValue();
 }
 
 bool SettingToggle::IsOn() const {

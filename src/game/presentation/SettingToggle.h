@@ -3,13 +3,15 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/store/StoreView.h"
 
 namespace turf {
 
 class Text;
 
 // One on/off switch of the settings screen, stored under `key` as 1 or 0; its button
-// calls Toggle. The label reads "ON" or "OFF" in the player's language.
+// calls Toggle. The label reads "ON" or "OFF" in the player's language, and follows the
+// key when something else writes it (F11 for full screen).
 class SettingToggle : public Behaviour {
 public:
     std::string key;
@@ -17,12 +19,15 @@ public:
     Ref<Text> _valueText;
 
     void onStart() override;
+    void onDestroy() override;
 
     void Toggle();
     bool IsOn() const;
 
 private:
     void ShowValue();
+
+    StoreView::WatchId _watch = 0;
 };
 
 } // namespace turf

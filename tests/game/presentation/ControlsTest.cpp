@@ -136,6 +136,8 @@ TEST_F(ControlsTest, SettingsAreStoredAndAppliedAtOnce) {
         EXPECT_EQ(game.world.store.getInt(toggle), wasOn ? 0 : 1);
         EXPECT_EQ(textOf(toggle + "Value"), wasOn ? "OFF" : "ON");
     }
+    game.world.store.setInt("Fullscreen", 0); // as F11 would
+    EXPECT_EQ(textOf("FullscreenValue"), "OFF") << "the open screen follows the key";
     load(); // what was stored is what the screen shows after a restart
     tapKey("Escape");
     tap(0, "SettingsButton");
