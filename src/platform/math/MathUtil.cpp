@@ -13,9 +13,10 @@ Quat angleAxis(float degrees, const Vec3& axis) {
 }
 
 Quat euler(const Vec3& d) {
-    const Quat qx = angleAxis(d.x, kRight);
-    const Quat qy = angleAxis(d.y, kUp);
-    const Quat qz = angleAxis(d.z, kForward);
+    // The axes are unit already; animation calls this for every bone of every frame.
+    const Quat qx = glm::angleAxis(d.x * kDeg2Rad, kRight);
+    const Quat qy = glm::angleAxis(d.y * kDeg2Rad, kUp);
+    const Quat qz = glm::angleAxis(d.z * kDeg2Rad, kForward);
     return glm::normalize(qy * qx * qz);
 }
 
