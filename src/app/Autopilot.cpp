@@ -27,6 +27,11 @@ Autopilot::Autopilot(Engine& engine) : engine_(&engine), hands_(engine) {
     tasks_.push_back(std::move(fight));
     tasks_.push_back(std::make_unique<DriveToHood>());
     tasks_.push_back(std::make_unique<WalkToHood>());
+    overlayListener_ = AdOverlay::Built.add([this](AdOverlay* overlay) { adOverlay_ = overlay; });
+}
+
+Autopilot::~Autopilot() {
+    AdOverlay::Built.remove(overlayListener_);
 }
 
 void Autopilot::noticeSceneChange() {
@@ -41,6 +46,9 @@ void Autopilot::noticeSceneChange() {
     Scene* scene = engine_->activeScene();
     player_ = scene != nullptr ? scene->findObjectOfType<PlayerMovement>() : nullptr;
     hoods_ = scene != nullptr ? scene->findObjectOfType<HoodsController>() : nullptr;
+    if (!adOverlay_ && scene != nullptr) {
+        adOverlay_ = scene->findObjectOfType<AdOverlay>(); // built before the pilot took over
+    }
 }
 
 void Autopilot::beforeFrame() {
@@ -49,9 +57,6 @@ void Autopilot::beforeFrame() {
         return;
     }
     noticeSceneChange();
-    if (!adOverlay_) {
-        adOverlay_ = scene->findObjectOfType<AdOverlay>();
-    }
     Time& time = engine_->runtime().time();
     PilotFrame frame{*engine_,     *scene,           hands_,      narration_,      player_.get(),
                      hoods_.get(), adOverlay_.get(), time.time(), time.frameTime()};

@@ -11,6 +11,7 @@
 #include "app/autopilot/AutopilotTask.h"
 #include "app/autopilot/Hands.h"
 #include "app/autopilot/Narration.h"
+#include "platform/scene/GameEvent.h"
 #include "platform/scene/Ref.h"
 
 namespace turf {
@@ -23,6 +24,9 @@ class PlayerMovement;
 class Autopilot {
 public:
     explicit Autopilot(Engine& engine);
+    ~Autopilot();
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
     // Runs before every frame; queues this frame's input.
     void beforeFrame();
 
@@ -37,7 +41,8 @@ private:
     long long scenesSeen_ = 0;
     Ref<PlayerMovement> player_;
     Ref<HoodsController> hoods_;
-    Ref<AdOverlay> adOverlay_; // looked for until the advertisements have built it
+    Ref<AdOverlay> adOverlay_; // from the overlay's Built event, or found at a scene change
+    GameEvent<AdOverlay*>::ListenerId overlayListener_ = 0;
 };
 
 } // namespace turf

@@ -100,6 +100,7 @@ AdOverlay& AdOverlay::create(Scene& scene, const Look& look) {
     root.addComponent<Canvas>().setSortingOrder(kSortingOrder);
     AdOverlay& overlay = root.addComponent<AdOverlay>();
     overlay.build(look);
+    Built.raise(&overlay);
     return overlay;
 }
 

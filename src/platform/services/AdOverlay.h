@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/GameEvent.h"
 
 namespace turf {
 
@@ -33,6 +34,8 @@ public:
 
     // Builds the overlay as a new root object of `scene`, everything hidden.
     static AdOverlay& create(Scene& scene, const Look& look);
+    // Raised by create, for those who drive the overlay without searching for it.
+    inline static GameEvent<AdOverlay*> Built;
 
     // Set by the network.
     std::function<void()> onFrame;
