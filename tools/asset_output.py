@@ -22,6 +22,7 @@ def write_json(relative_path, doc, indent=1, ensure_ascii=True):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(doc, indent=indent, ensure_ascii=ensure_ascii) + "\n")
 
+
 def png(width, height, pixel):
     """`pixel(x, y)` gives (r, g, b, a) in 0..255 for y from the top."""
     rows = bytearray()
@@ -29,10 +30,14 @@ def png(width, height, pixel):
         rows.append(0)
         for x in range(width):
             rows.extend(pixel(x, y))
+    return png_from_rows(width, height, bytes(rows))
 
+
+def png_from_rows(width, height, rows):
+    """An RGBA PNG from rows of pixels that each start with filter byte 0."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
             + chunk(b"IEND", b""))

@@ -1,27 +1,21 @@
 #!/usr/bin/env python3
-"""Writes scenes/Play.json (under assets/, or the folder given): the city. Nine districts on a 3 x 3 grid, each a hood
-with a plaza (its capture zone), buildings around it, spawn points and effects; streets
-between the districts; the player with the camera rig; the HUD."""
+"""Writes scenes/Play.json (under assets/, or the folder given): the city. Nine districts
+on a 3 x 3 grid (laid out in city.py), each a hood with a plaza (its capture zone), its
+gang's flag and mural, spawn points and effects; the player with the camera rig; the HUD."""
 import math
-import random
 
+import city
 from asset_output import write_json
-from layers import ALLY, DEFAULT, ENEMY, OBSTACLE, PLAYER, ZONE
+from city import KERB_HEIGHT, PITCH, WALL
+from gangs import GANGS, PLAYER as PLAYER_CREW, pattern_material, template_name
+from layers import ALLY, DEFAULT, ENEMY, FENCE, OBSTACLE, PLAYER, ZONE
 from rig import humanoid
 from ui_elements import image, rect, text
-DISTRICT = 50.0   # side of one district, metres
-STREET = 12.0     # width of the streets between districts
-PITCH = DISTRICT + STREET
+
 HOODS = ["Docks", "Market", "Heights", "Foundry", "Old Town", "Riverside", "Railyard", "Gardens", "Harbor"]
+MAP_HALF = WALL + 0.5  # the minimap's world square, from the centre to each side
 # (startEnemiesCount, enemiesCount, HoodCatchDuration): a new player needs one to three minutes.
 TUNING = (2, 8, 120)
-
-
-def solid(name, position, scale, color, layer=OBSTACLE, collider=True):
-    comps = [{"type": "MeshRenderer", "mesh": "box", "color": color}]
-    if collider:
-        comps.insert(0, {"type": "BoxCollider"})
-    return {"name": name, "position": position, "scale": scale, "layer": layer, "components": comps}
 
 
 def particles(name, position, playing, color, rate, speed, size, lifetime, loop=True, burst=0):
@@ -32,28 +26,22 @@ def particles(name, position, playing, color, rate, speed, size, lifetime, loop=
                             "duration": 1.0 if not loop else 5.0}]}
 
 
-def buildings(cx, cz, rng, prefix):
-    """Corners and side blocks around a 26 m plaza, leaving walkways into it."""
-    out = []
-    palette = ["#8a7f74", "#6f7780", "#9a8c7a", "#7b6e66", "#5f6b73", "#a39b8b"]
-    n = 0
-    for sx in (-1, 1):
-        for sz in (-1, 1):
-            h = rng.uniform(10, 28)
-            out.append(solid(f"{prefix}Block{n}", [cx + sx * 19.5, h / 2, cz + sz * 19.5], [11, h, 11],
-                             rng.choice(palette)))
-            n += 1
-    for axis in ("x", "z"):
-        for side in (-1, 1):
-            for along in (-1, 1):
-                h = rng.uniform(6, 16)
-                if axis == "x":
-                    pos, scale = [cx + side * 19.5, h / 2, cz + along * 8], [11, h, 6]
-                else:
-                    pos, scale = [cx + along * 8, h / 2, cz + side * 19.5], [6, h, 11]
-                out.append(solid(f"{prefix}Block{n}", pos, scale, rng.choice(palette)))
-                n += 1
-    return out
+def hood_colours(name, sid):
+    """The gang's flag on a pole in a corner of the plaza and its mural on a wall, both
+    in the gang's colour and pattern."""
+    colour, pattern = GANGS[name]
+    paint = {"type": "MeshRenderer", "mesh": "box", "material": pattern_material(pattern), "color": colour}
+    return [
+        {"name": "FlagPole", "position": [-11, 0, -11], "layer": FENCE,
+         "components": [{"type": "BoxCollider", "center": [0, 3.2, 0], "size": [0.2, 6.4, 0.2]}],
+         "children": [{"name": "FlagPoleMesh", "position": [0, 3.2, 0], "scale": [0.12, 3.2, 0.12],
+                       "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#c8ccd0",
+                                       "static": True}]}]},
+        {"id": f"{sid}Flag", "name": "Flag", "position": [-9.75, 5.5, -11], "scale": [2.4, 1.5, 0.04],
+         "components": [dict(paint)]},
+        {"id": f"{sid}Mural", "name": "Mural", "position": [12.95, 2.4, 7], "scale": [0.04, 3.2, 4.8],
+         "components": [dict(paint)]},
+    ]
 
 
 def hood(name, cx, cz):
@@ -62,10 +50,10 @@ def hood(name, cx, cz):
     spawns = [{"name": f"Spawn{i}", "position": p}
               for i, p in enumerate([[-9, 0, -9], [9, 0, -9], [-9, 0, 9], [9, 0, 9], [0, 0, 10]])]
     return {
-        "id": sid, "name": name, "position": [cx, 0, cz], "layer": ZONE,
+        "id": sid, "name": name, "position": [cx, KERB_HEIGHT, cz], "layer": ZONE,
         "components": [
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 3, 0], "size": [26, 6, 26]},
-            {"type": "HoodBehaviour", "spawnPointParent": f"@{sid}Spawns", "behaviour": "Enemy",
+            {"type": "HoodBehaviour", "spawnPointParent": f"@{sid}Spawns", "behaviour": template_name(name),
              "startEnemiesCount": start, "enemiesCount": pool, "HoodCatchDuration": duration,
              "onHoodNotCatchedEffect": f"@{sid}Free", "onHoodCatchedEffect": f"@{sid}Taken"},
             {"type": "HoodCatchStart"},
@@ -76,14 +64,18 @@ def hood(name, cx, cz):
             dict(particles("NotCatchedSmoke", [0, 0.5, 0], True, "#d0302080", 12, 2.5, 1.2, 3.0), id=f"{sid}Free"),
             dict(particles("CatchedBurst", [0, 1, 0], False, "#40e060ff", 0, 6, 0.6, 1.5, loop=False, burst=80),
                  id=f"{sid}Taken"),
-            {"name": "Plaza", "position": [0, 0.02, 0], "scale": [26, 0.04, 26],
-             "components": [{"type": "MeshRenderer", "mesh": "box", "color": "#5a4d44"}]},
-        ],
+            {"name": "Plaza", "position": [0, 0.01, 0], "scale": [26, 0.02, 26],
+             "components": [{"type": "MeshRenderer", "mesh": "box", "material": "materials/plaza.json",
+                             "tint": PLAZA_TINTS[HOODS.index(name)], "static": True}]},
+        ] + hood_colours(name, sid),
     }
 
 
 # Made by make_blood.py: splatters along the edges that leave the middle of the view clear.
 BLOOD_SPRITES = [f"sprites/blood{i}.png" for i in (1, 2, 3)]
+
+
+PLAZA_TINTS = ["#c8c0b4", "#e0c8a8", "#d0d0d8", "#b8aca0", "#e4d4b4", "#d8e0dc", "#c0b8b0", "#dce4c8", "#e0d0c8"]
 
 
 CLICK = [{"type": "AudioSource", "playOnAwake": False}, {"type": "OnUIClick", "clip": "sounds/click.wav"}]
@@ -417,7 +409,7 @@ def minimap():
                  [image("#000000c0"),
                   {"type": "MinimapController", "miniMapCamera": "@MiniMapCamera", "mapFullSize": "@FullMap",
                    "openButton": "@OpenMapButton", "closeButton": "@CloseMapButton",
-                   "fullSizeCameraDistance": 103, "openDuration": 0.5, "ease": "OutQuad"}], [
+                   "fullSizeCameraDistance": MAP_HALF, "openDuration": 0.5, "ease": "OutQuad"}], [
         rect("MapImage", (0, 0), (1, 1), (-8, -8), (0, 0),
              [{"type": "RawImage", "texture": "textures/minimap.json", "raycastTarget": False}]),
         rect("OpenMapButton", (0, 0), (1, 1), (0, 0), (0, 0),
@@ -446,10 +438,11 @@ def player(x, z):
                  {"type": "MovementSounds", "stepClips": [f"sounds/footstep{i}.wav" for i in (1, 2, 3, 4)]},
                  {"type": "AudioSource", "volume": 0.8},
              ],
-             "children": [humanoid("Player", "#e0e0e0", trousers="#1b3a6b",
+             "children": [humanoid("Player", PLAYER_CREW[0], trousers="#1b3a6b", hair="#3a2414",
+                                   shirt_material=pattern_material(PLAYER_CREW[1]),
                                    right_hand=[{"id": "WeaponHolder", "name": "WeaponHolder"}])]}
     return {
-        "id": "Player", "name": "Player", "tag": "Player", "layer": PLAYER, "position": [x, 0.05, z],
+        "id": "Player", "name": "Player", "tag": "Player", "layer": PLAYER, "position": [x, KERB_HEIGHT + 0.05, z],
         "components": [
             {"type": "Rigidbody", "mass": 70, "useGravity": True, "freezeRotation": True},
             {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8},
@@ -481,6 +474,7 @@ def player(x, z):
             {"type": "PlayerVoices", "spawnClip": "sounds/voice_spawn.wav",
              "afterSpawnClip": "sounds/voice_after_spawn.wav", "firstHoodCatchClip": "sounds/voice_first_hood.wav",
              "weaponBuyClip": "sounds/voice_first_weapon.wav"},
+            {"type": "BlobShadow", "radius": 0.45},
         ],
         "children": [
             model,
@@ -745,12 +739,7 @@ def camera_mount(start):
 
 
 def scene():
-    rng = random.Random(7)
     objects = [
-        {"name": "Ground", "position": [0, -0.5, 0], "layer": DEFAULT,
-         "components": [{"type": "BoxCollider", "size": [3 * PITCH + STREET + 40, 1, 3 * PITCH + STREET + 40]},
-                        {"type": "MeshRenderer", "mesh": "box", "color": "#3b3d40"}],
-         "scale": [1, 1, 1]},
         {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light", "intensity": 1.1}]},
         {"name": "Installer", "components": [{"type": "PlayerComponentsInstaller", "playerMovement": "@Player",
                                                      "weaponInventory": "@Player", "playerMoney": "@Player#PlayerMoney",
@@ -758,26 +747,14 @@ def scene():
         income(),
         ad_components(),
     ]
-    # The ground's mesh is a unit box: scale the visible slab separately.
-    objects[0]["components"][1] = {"type": "MeshRenderer", "mesh": "box", "color": "#3b3d40"}
-    objects[0]["components"][0]["size"] = [1, 1, 1]
-    objects[0]["scale"] = [3 * PITCH + STREET + 40, 1, 3 * PITCH + STREET + 40]
-
-    hoods = []
-    for i, name in enumerate(HOODS):
-        cx, cz = (i % 3 - 1) * PITCH, (i // 3 - 1) * PITCH
-        hoods.append(hood(name, cx, cz))
-        objects.extend(buildings(cx, cz, rng, name.replace(" ", "")))
-    half = 1.5 * PITCH + STREET / 2 + 4
-    for side, (px, pz, sx, sz) in enumerate([(0, half, 2 * half, 2), (0, -half, 2 * half, 2),
-                                              (half, 0, 2, 2 * half), (-half, 0, 2, 2 * half)]):
-        objects.append(solid(f"CityWall{side}", [px, 2, pz], [sx, 4, sz], "#2a2a2a"))
+    objects += city.layout(HOODS)
+    hoods = [hood(name, *city.district_centre(i)) for i, name in enumerate(HOODS)]
 
     start = (-PITCH / 2, -PITCH / 2)
     objects.append(player(*start))
     objects.append(car(start[0] + 3.5, start[1] + 4))  # in reach: the GET IN button shows at once
-    objects.append(pickup("BatPickup", [start[0], 1, start[1] + 9], "Bat", "#8b5a2b"))
-    objects.append(pickup("PipePickup", [start[0] + 9, 1, start[1]], "Pipe", "#8a9099"))
+    objects.append(pickup("BatPickup", [start[0], 1.1, start[1] + 9], "Bat", "#8b5a2b"))
+    objects.append(pickup("PipePickup", [start[0] + 9, 1.1, start[1]], "Pipe", "#8a9099"))
     objects += [
         {"id": "CameraRoot", "name": "CameraRoot", "position": [start[0], 1.5, start[1]],
          "components": [{"type": "FollowPosition", "target": "@Player", "offset": [0, 1.5, 0]},
@@ -795,10 +772,10 @@ def scene():
                          "currentHoodCatchPercents": "@ProgressPercent", "currentHoodCatchSliderBg": "@ProgressBg",
                          "currentHoodCatchSlider": "@ProgressBar"}],
          "children": hoods},
-        {"id": "MapOrigin", "name": "MapOrigin", "position": [-103, 0, -103]},
-        {"id": "MapFarCorner", "name": "MapFarCorner", "position": [103, 0, 103]},
+        {"id": "MapOrigin", "name": "MapOrigin", "position": [-MAP_HALF, 0, -MAP_HALF]},
+        {"id": "MapFarCorner", "name": "MapFarCorner", "position": [MAP_HALF, 0, MAP_HALF]},
         {"id": "MiniMapCamera", "name": "MiniMapCamera", "position": [0, 150, 0], "rotation": [90, 0, 0],
-         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 103, "depth": -1,
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": MAP_HALF, "depth": -1,
                          "targetTexture": "textures/minimap.json", "clearColor": "#303438",
                          "farClipPlane": 400}]},
         {"name": "Music", "components": [

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the templates under templates/ (in assets/, or the folder given): the enemy
-(three body models), the ally (three body models in the player's crew colours), the test
-enemy that only has hit points, and the melee weapons."""
+(three body models), one enemy per hood dressed in its gang's colour and pattern, the
+ally (three body models in the player's crew colours and pattern), the test enemy that
+only has hit points, and the melee weapons."""
 from asset_output import write_json
+from gangs import GANGS, PLAYER as PLAYER_CREW, pattern_material, template_name
 from layers import ALLY, ENEMY, OBSTACLE, PLAYER
 from rig import humanoid
 
 
-def body_model(name, shirt, bulk):
+def body_model(name, look):
     return {
         "id": name, "name": name,
         "components": [
@@ -15,8 +17,16 @@ def body_model(name, shirt, bulk):
             {"type": "EnemyAttackEvents"},
             {"type": "EnemyDeadEvents"},
         ],
-        "children": [humanoid(name, shirt, bulk=bulk)],
+        "children": [humanoid(name, **look)],
     }
+
+
+# Three builds and faces per crew; a gang's colour and pattern go on every shirt.
+BODIES = [
+    dict(bulk=1.0, skin="#d9a37a", trousers="#2d2f3a", hair="#2b1d14"),
+    dict(bulk=0.9, skin="#8d5a3b", trousers="#3b3f46", hair="#111111"),
+    dict(bulk=1.15, skin="#f0c8a0", trousers="#24364a", hair="#6b4a2a"),
+]
 
 
 def mesh_ids(node):
@@ -49,6 +59,7 @@ def fighter(name, layer, models, foes, hp, sight, attack, movement, spark="HitSp
              "components": [f"@{name}#NavMeshAgent", f"@{name}#FieldOfView", f"@{name}#Bots_Attack"]},
             {"type": "EnemyAnimator"},
             {"type": "EnemyModel", "models": [f"@{m['id']}" for m in models]},
+            {"type": "BlobShadow", "radius": 0.45},
         ],
         "children": [
             {"id": spark, "name": "HitSpark", "position": [0, 1.2, 0.6],
@@ -59,17 +70,17 @@ def fighter(name, layer, models, foes, hp, sight, attack, movement, spark="HitSp
     }]}
 
 
-def enemy():
-    models = [body_model("ModelA", "#7a1f1f", 1.0), body_model("ModelB", "#1f4f7a", 0.9),
-              body_model("ModelC", "#3c6b2a", 1.15)]
-    return fighter("Enemy", ENEMY, models, [ALLY, PLAYER], 50, {"radius": 25, "angle": 270},
+def enemy(name="Enemy", shirts=("#7a1f1f", "#1f4f7a", "#3c6b2a"), pattern=None):
+    models = [body_model(f"Model{'ABC'[i]}", dict(BODIES[i], shirt=shirts[i], shirt_material=pattern))
+              for i in range(3)]
+    return fighter(name, ENEMY, models, [ALLY, PLAYER], 50, {"radius": 25, "angle": 270},
                    {"minDamage": 5, "maxDamage": 10, "attackTimeDelay": 1.5},
                    {"type": "EnemyMovement", "movementSpeed": 3.5, "stoppingDistance": 1.6, "losePlayerTime": 4})
 
 
-# Allies wear the crew's yellow over white trousers, with a red cap no gang wears, so a
-# player tells friend from foe at a glance even in a brawl.
-ALLY_SHIRT, ALLY_TROUSERS, ALLY_CAP = "#f2c12e", "#e8e8e8", "#d02a2a"
+# Allies wear the crew's yellow and star over white trousers, with a red cap no gang
+# wears, so a player tells friend from foe at a glance even in a brawl.
+ALLY_SHIRT, ALLY_TROUSERS, ALLY_CAP = PLAYER_CREW[0], "#e8e8e8", "#d02a2a"
 
 
 def with_cap(rig, prefix):
@@ -86,8 +97,9 @@ def with_cap(rig, prefix):
 
 
 def ally_model(name, bulk, skin):
-    model = body_model(name, ALLY_SHIRT, bulk)
-    model["children"] = [with_cap(humanoid(name, ALLY_SHIRT, skin=skin, trousers=ALLY_TROUSERS, bulk=bulk), name)]
+    model = body_model(name, dict(shirt=ALLY_SHIRT, skin=skin, trousers=ALLY_TROUSERS, bulk=bulk,
+                                  shirt_material=pattern_material(PLAYER_CREW[1])))
+    model["children"] = [with_cap(child, name) for child in model["children"]]
     return model
 
 
@@ -129,6 +141,8 @@ def weapon(name, damage_bonus, cost, tilt, length, thickness, grip_offset, color
 def main():
     templates = {
         "Enemy": enemy(),
+        **{template_name(hood): enemy(template_name(hood), [colour] * 3, pattern_material(pattern))
+           for hood, (colour, pattern) in GANGS.items()},
         "Ally": ally(),
         "EnemyDummy": enemy_dummy(),
         "Bat": weapon("Bat", 10, 200, -20.0, 0.36, 0.09, 0.3, "#8b5a2b"),

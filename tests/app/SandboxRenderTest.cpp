@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "SandboxSupport.h"
-#include "platform/window/PngFile.h"
+#include "platform/image/PngFile.h"
 
 namespace turf::apptest {
 namespace {

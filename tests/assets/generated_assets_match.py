@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-GENERATED = ("scenes", "templates")
+GENERATED = ("scenes", "templates", "materials")
 
 
 def written_by_each(tools, out):

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/window/PngFile.h"
+#include "platform/image/PngFile.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
             const int tol = std::atoi(argv[i + 6]);
             const auto* p = &image->data[(static_cast<std::size_t>(y) * image->width + x) * 4];
             if (std::abs(p[0] - r) > tol || std::abs(p[1] - g) > tol || std::abs(p[2] - b) > tol) {
-                std::fprintf(stderr, "pixel (%d, %d) is %d %d %d, wanted about %d %d %d\n", x, y, p[0], p[1], p[2],
-                             r, g, b);
+                std::fprintf(stderr, "pixel (%d, %d) is %d %d %d, wanted about %d %d %d\n", x, y, p[0], p[1],
+                             p[2], r, g, b);
                 ++failures;
             }
             i += 7;

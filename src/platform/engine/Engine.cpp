@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/scenefile/AssetLibrary.h"
@@ -220,11 +221,18 @@ void Engine::switchToPendingScene() {
         if (PhysicsWorld* physics = PhysicsWorld::find(*scene_)) {
             physics->adopt(root);
         }
+        if (RenderWorld* render = RenderWorld::find(*scene_)) {
+            render->adopt(root);
+        }
     }
     activePath_ = path;
     ++scenesLoaded_;
     runner_ = FrameRunner();
     log::info("scene " + def.name + " loaded");
+}
+
+const Renderer::Stats* Engine::renderStats() const {
+    return window_ ? &window_->renderStats() : nullptr;
 }
 
 void Engine::frame(float dt) {

@@ -14,6 +14,7 @@
 #include "platform/engine/FramePacer.h"
 #include "platform/engine/FrameRunner.h"
 #include "platform/engine/FrameTimes.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 
 namespace turf {
@@ -76,6 +77,8 @@ public:
     // Tells the player something about the game itself (not the scene), such as a save
     // that was mended: on screen over the game in a window, in the log always.
     void notify(const std::string& text);
+    // The renderer's figures for the last drawn frame; null headless.
+    const Renderer::Stats* renderStats() const;
 
     // Scenes reachable by build index, in order, as the game registered them.
     const std::vector<std::string>& buildScenes() const { return buildScenes_; }

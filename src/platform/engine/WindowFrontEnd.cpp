@@ -112,4 +112,8 @@ void WindowFrontEnd::showNotice(const std::string& text) {
     impl_->notices.show(text);
 }
 
+const Renderer::Stats& WindowFrontEnd::renderStats() const {
+    return impl_->renderer.lastFrameStats();
+}
+
 } // namespace turf

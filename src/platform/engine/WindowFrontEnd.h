@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/Renderer.h"
+
 namespace turf {
 
 class Input;
@@ -30,6 +32,8 @@ public:
     void screenshotNextFrame(const std::string& path);
     // Shows a message of the engine over the game for a while (NoticeOverlay).
     void showNotice(const std::string& text);
+    // What the last drawn frame cost the renderer (draw calls, meshes drawn).
+    const Renderer::Stats& renderStats() const;
 
 private:
     struct Impl;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
@@ -38,10 +39,12 @@ const std::vector<Camera*>& Camera::allCameras() {
 
 void Camera::onEnable() {
     liveCameras().push_back(this);
+    RenderWorld::join(*this);
 }
 
 void Camera::onDisable() {
     std::erase(liveCameras(), this);
+    RenderWorld::leave(*this);
 }
 
 void Camera::setFieldOfView(float degrees) {

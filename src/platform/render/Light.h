@@ -16,6 +16,9 @@ public:
     // World direction the light travels in.
     Vec3 direction() const;
 
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     Color color_{1.0f, 0.96f, 0.9f, 1.0f};
     float intensity_ = 1.0f;

@@ -21,14 +21,38 @@ bool flag(const nlohmann::json& doc, const char* key) {
     return doc[key].get<bool>();
 }
 
+Vec2 tileSizeFrom(const nlohmann::json& v) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() || v[0].get<float>() <= 0 ||
+        v[1].get<float>() <= 0) {
+        throw std::runtime_error("\"tileSize\" must be [width, height] in metres, both above 0");
+    }
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+std::shared_ptr<const Texture> textureFrom(const nlohmann::json& v, const Material::TextureLoader& load) {
+    if (!v.is_string() || !v.get<std::string>().ends_with(".png")) {
+        throw std::runtime_error("\"texture\" must be the path of a .png file");
+    }
+    if (!load) {
+        throw std::runtime_error("textures cannot be loaded here");
+    }
+    const std::string path = v.get<std::string>();
+    try {
+        return load(path);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("cannot load texture '" + path + "': " + e.what());
+    }
+}
+
 } // namespace
 
-Material Material::fromJson(const nlohmann::json& doc) {
+Material Material::fromJson(const nlohmann::json& doc, const TextureLoader& loadTexture) {
     if (!doc.is_object()) {
         throw std::runtime_error("a material file must hold a JSON object");
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (it.key() != "color" && it.key() != "transparent" && it.key() != "unlit") {
+        const std::string& k = it.key();
+        if (k != "color" && k != "transparent" && k != "unlit" && k != "texture" && k != "tileSize") {
             throw std::runtime_error("unknown material field \"" + it.key() + "\"");
         }
     }
@@ -38,13 +62,20 @@ Material Material::fromJson(const nlohmann::json& doc) {
     }
     m.setTransparent(flag(doc, "transparent"));
     m.setUnlit(flag(doc, "unlit"));
+    if (doc.contains("texture")) {
+        m.setTexture(textureFrom(doc["texture"], loadTexture));
+    }
+    if (doc.contains("tileSize")) {
+        m.setTileSize(tileSizeFrom(doc["tileSize"]));
+    }
     return m;
 }
 
-std::shared_ptr<SharedMaterial> SharedMaterial::loadFile(const std::string& path) {
+std::shared_ptr<SharedMaterial> SharedMaterial::loadFile(const std::string& path,
+                                                         const Material::TextureLoader& loadTexture) {
     const nlohmann::json doc = readJsonFile(path);
     auto shared = std::make_shared<SharedMaterial>();
-    shared->material = std::make_shared<Material>(Material::fromJson(doc));
+    shared->material = std::make_shared<Material>(Material::fromJson(doc, loadTexture));
     return shared;
 }
 

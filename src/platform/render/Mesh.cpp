@@ -24,9 +24,10 @@ constexpr float kPi = 3.14159265358979f;
 // the outward direction it is given, so the generators need not track winding.
 class MeshBuilder {
 public:
-    std::uint32_t vertex(const Vec3& p, const Vec3& n) {
+    std::uint32_t vertex(const Vec3& p, const Vec3& n, const Vec2& uv) {
         positions.push_back(p);
         normals.push_back(n);
+        uvs.push_back(uv);
         return static_cast<std::uint32_t>(positions.size() - 1);
     }
     void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
@@ -43,15 +44,21 @@ public:
     }
     std::shared_ptr<const Mesh> build(std::string name, std::shared_ptr<const Mesh> lowDetail = nullptr) {
         auto mesh = std::make_shared<Mesh>(std::move(name), std::move(positions), std::move(normals),
-                                           std::move(indices));
+                                           std::move(indices), std::move(uvs));
         mesh->setLowDetail(std::move(lowDetail));
         return mesh;
     }
 
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
     std::vector<std::uint32_t> indices;
 };
+
+// Where a point of a centred unit face lands on the picture held by that face.
+Vec2 faceUv(const Vec3& p, const FaceFrame& f) {
+    return {glm::dot(p, f.right) + 0.5f, 0.5f - glm::dot(p, f.up)};
+}
 
 std::shared_ptr<const Mesh> makeBox() {
     MeshBuilder b;
@@ -62,8 +69,11 @@ std::shared_ptr<const Mesh> makeBox() {
             const Vec3 u = axes[(axis + 1) % 3] * 0.5f;
             const Vec3 v = axes[(axis + 2) % 3] * 0.5f;
             const Vec3 c = n * 0.5f;
-            b.quad(b.vertex(c - u - v, n), b.vertex(c + u - v, n), b.vertex(c + u + v, n),
-                   b.vertex(c - u + v, n));
+            const FaceFrame f = faceFrame(n);
+            auto corner = [&](const Vec3& p) {
+                return b.vertex(p, n, faceUv(p, f));
+            };
+            b.quad(corner(c - u - v), corner(c + u - v), corner(c + u + v), corner(c - u + v));
         }
     }
     return b.build("box");
@@ -75,6 +85,7 @@ struct Ring {
     float y;
     float normalRadial; // normal = (cos θ · normalRadial, normalY, sin θ · normalRadial)
     float normalY;
+    float v = 0; // the picture's row: 0 at the top, 1 at the bottom
 };
 
 void lathe(MeshBuilder& b, const std::vector<Ring>& rings, int segments) {
@@ -86,7 +97,8 @@ void lathe(MeshBuilder& b, const std::vector<Ring>& rings, int segments) {
             const float cs = std::cos(theta);
             const float sn = std::sin(theta);
             b.vertex({cs * r.radius, r.y, sn * r.radius},
-                     {cs * r.normalRadial, r.normalY, sn * r.normalRadial});
+                     {cs * r.normalRadial, r.normalY, sn * r.normalRadial},
+                     {static_cast<float>(s) / static_cast<float>(segments), r.v});
         }
     }
     for (std::uint32_t ring = 0; ring + 1 < rings.size(); ++ring) {
@@ -118,12 +130,20 @@ void hemisphereRings(std::vector<Ring>& rings, float radius, float centreY, floa
     }
 }
 
+// The picture's rows follow the height, from the top (v = 0) down.
+void wrapRows(std::vector<Ring>& rings, float bottom, float top) {
+    for (Ring& r : rings) {
+        r.v = (top - r.y) / (top - bottom);
+    }
+}
+
 std::shared_ptr<const Mesh> makeSphere(int segments, int steps, std::shared_ptr<const Mesh> lowDetail) {
     MeshBuilder b;
     std::vector<Ring> lower;
     hemisphereRings(lower, 0.5f, 0.0f, -1.0f, steps, true);
     std::vector<Ring> rings(lower.rbegin(), lower.rend());
     hemisphereRings(rings, 0.5f, 0.0f, 1.0f, steps, false);
+    wrapRows(rings, -0.5f, 0.5f);
     lathe(b, rings, segments);
     return b.build("sphere", std::move(lowDetail));
 }
@@ -134,21 +154,24 @@ std::shared_ptr<const Mesh> makeCapsule(int segments, int steps, std::shared_ptr
     hemisphereRings(lower, 0.5f, -0.5f, -1.0f, steps, true);
     std::vector<Ring> rings(lower.rbegin(), lower.rend());
     hemisphereRings(rings, 0.5f, 0.5f, 1.0f, steps, true);
+    wrapRows(rings, -1.0f, 1.0f);
     lathe(b, rings, segments);
     return b.build("capsule", std::move(lowDetail));
 }
 
 std::shared_ptr<const Mesh> makeCylinder(int segments, std::shared_ptr<const Mesh> lowDetail) {
     MeshBuilder b;
-    lathe(b, {{0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f}}, segments);
-    lathe(b, {{0.0f, -1.0f, 0.0f, -1.0f}, {0.5f, -1.0f, 0.0f, -1.0f}}, segments);
-    lathe(b, {{0.5f, 1.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}}, segments);
+    lathe(b, {{0.5f, -1.0f, 1.0f, 0.0f, 1.0f}, {0.5f, 1.0f, 1.0f, 0.0f, 0.0f}}, segments);
+    lathe(b, {{0.0f, -1.0f, 0.0f, -1.0f, 0.0f}, {0.5f, -1.0f, 0.0f, -1.0f, 1.0f}}, segments);
+    lathe(b, {{0.5f, 1.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f, 0.0f}}, segments);
     return b.build("cylinder", std::move(lowDetail));
 }
 
+// `u` runs to the picture's right and `v` to its top, each half the side.
 std::shared_ptr<const Mesh> makeFlat(const std::string& name, const Vec3& n, const Vec3& u, const Vec3& v) {
     MeshBuilder b;
-    b.quad(b.vertex(-u - v, n), b.vertex(u - v, n), b.vertex(u + v, n), b.vertex(-u + v, n));
+    b.quad(b.vertex(-u - v, n, {0, 1}), b.vertex(u - v, n, {1, 1}), b.vertex(u + v, n, {1, 0}),
+           b.vertex(-u + v, n, {0, 0}));
     return b.build(name);
 }
 
@@ -188,6 +211,18 @@ std::vector<Vec3> triples(const std::vector<float>& flat, const char* key) {
     return out;
 }
 
+std::vector<Vec2> pairs(const std::vector<float>& flat) {
+    if (flat.size() % 2 != 0) {
+        throw std::runtime_error("\"uvs\" must hold u, v pairs");
+    }
+    std::vector<Vec2> out;
+    out.reserve(flat.size() / 2);
+    for (std::size_t i = 0; i < flat.size(); i += 2) {
+        out.emplace_back(flat[i], flat[i + 1]);
+    }
+    return out;
+}
+
 std::vector<Vec3> smoothNormals(const std::vector<Vec3>& positions,
                                 const std::vector<std::uint32_t>& indices) {
     std::vector<Vec3> normals(positions.size(), Vec3(0.0f));
@@ -209,12 +244,23 @@ std::vector<Vec3> smoothNormals(const std::vector<Vec3>& positions,
 
 } // namespace
 
+FaceFrame faceFrame(const Vec3& normal) {
+    const Vec3 up = std::abs(normal.y) > 0.5f ? math::kForward : math::kUp;
+    // Seen from outside the view runs along −normal; right = up × view direction.
+    return {glm::cross(up, -normal), up};
+}
+
 Mesh::Mesh(std::string name, std::vector<Vec3> positions, std::vector<Vec3> normals,
-           std::vector<std::uint32_t> indices)
+           std::vector<std::uint32_t> indices, std::vector<Vec2> uvs)
     : name_(std::move(name)), positions_(std::move(positions)), normals_(std::move(normals)),
-      indices_(std::move(indices)), id_(nextMeshId()) {
+      uvs_(std::move(uvs)), indices_(std::move(indices)), id_(nextMeshId()) {
     if (normals_.size() != positions_.size()) {
         throw std::invalid_argument("a mesh needs one normal per vertex");
+    }
+    if (uvs_.empty()) {
+        uvs_.assign(positions_.size(), Vec2(0.0f));
+    } else if (uvs_.size() != positions_.size()) {
+        throw std::invalid_argument("a mesh needs one texture coordinate per vertex");
     }
     if (indices_.size() % 3 != 0) {
         throw std::invalid_argument("mesh indices must come in triangles");
@@ -276,12 +322,16 @@ std::shared_ptr<Mesh> Mesh::fromJson(const nlohmann::json& doc, const std::strin
         throw std::runtime_error("a mesh file must hold a JSON object");
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (it.key() != "vertices" && it.key() != "normals" && it.key() != "indices") {
+        if (it.key() != "vertices" && it.key() != "normals" && it.key() != "uvs" && it.key() != "indices") {
             throw std::runtime_error("unknown mesh field \"" + it.key() + "\"");
         }
     }
     std::vector<Vec3> positions = triples(numberList(doc, "vertices", true), "vertices");
     std::vector<Vec3> normals = triples(numberList(doc, "normals", false), "normals");
+    std::vector<Vec2> uvs = pairs(numberList(doc, "uvs", false));
+    if (doc.contains("uvs") && uvs.size() != positions.size()) {
+        throw std::runtime_error("\"uvs\" must have one pair per vertex");
+    }
     if (!doc.contains("indices") || !doc["indices"].is_array()) {
         throw std::runtime_error("missing \"indices\": a list of vertex numbers");
     }
@@ -304,7 +354,8 @@ std::shared_ptr<Mesh> Mesh::fromJson(const nlohmann::json& doc, const std::strin
     } else if (normals.size() != positions.size()) {
         throw std::runtime_error("\"normals\" must have one normal per vertex");
     }
-    return std::make_shared<Mesh>(name, std::move(positions), std::move(normals), std::move(indices));
+    return std::make_shared<Mesh>(name, std::move(positions), std::move(normals), std::move(indices),
+                                  std::move(uvs));
 }
 
 std::shared_ptr<Mesh> Mesh::loadFile(const std::string& path) {

@@ -9,10 +9,17 @@
 //   "plane"     1 × 1 in the XZ plane, facing +Y
 //   "quad"      1 × 1 in the XY plane, facing −Z (toward a camera that looks along +Z)
 //
+// Texture coordinates: (0, 0) is the picture's top-left corner, (1, 1) its bottom-right.
+// Each face of the box holds the whole picture upright as seen from outside (the top
+// and bottom faces with +Z as up); the round primitives wrap it once around Y, top to
+// bottom; the plane and the quad hold it once.
+//
 // Mesh data file (JSON):
-//   { "vertices": [x, y, z, ...], "normals": [x, y, z, ...], "indices": [a, b, c, ...] }
-// "normals" may be left out (smooth normals are computed). Triangles wind so that
-// (b − a) × (c − a) points out of the front face: clockwise seen from the front.
+//   { "vertices": [x, y, z, ...], "normals": [x, y, z, ...], "uvs": [u, v, ...],
+//     "indices": [a, b, c, ...] }
+// "normals" may be left out (smooth normals are computed), "uvs" too (all zero).
+// Triangles wind so that (b − a) × (c − a) points out of the front face: clockwise seen
+// from the front.
 
 #include <cstdint>
 #include <memory>
@@ -33,8 +40,9 @@ public:
     enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane, Quad };
 
     // Throws std::invalid_argument when the sizes do not match or an index is out of range.
+    // Empty `uvs` means all zero.
     Mesh(std::string name, std::vector<Vec3> positions, std::vector<Vec3> normals,
-         std::vector<std::uint32_t> indices);
+         std::vector<std::uint32_t> indices, std::vector<Vec2> uvs = {});
 
     // One shared instance per primitive.
     static std::shared_ptr<const Mesh> primitive(Primitive type);
@@ -47,6 +55,7 @@ public:
     const std::string& name() const { return name_; }
     const std::vector<Vec3>& positions() const { return positions_; }
     const std::vector<Vec3>& normals() const { return normals_; }
+    const std::vector<Vec2>& uvs() const { return uvs_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     std::size_t triangleCount() const { return indices_.size() / 3; }
 
@@ -68,6 +77,7 @@ private:
     std::string name_;
     std::vector<Vec3> positions_;
     std::vector<Vec3> normals_;
+    std::vector<Vec2> uvs_;
     std::vector<std::uint32_t> indices_;
     Vec3 min_{0.0f};
     Vec3 max_{0.0f};
@@ -75,6 +85,16 @@ private:
     std::uint64_t id_ = 0;
     std::shared_ptr<const Mesh> lowDetail_;
 };
+
+// How a picture stands on the face of a box whose outward normal is `normal` (an axis,
+// either sign): `right` is the picture's left-to-right direction and `up` its
+// bottom-to-top, as seen from outside. Side faces stand upright; the top and bottom
+// faces have +Z as up.
+struct FaceFrame {
+    Vec3 right;
+    Vec3 up;
+};
+FaceFrame faceFrame(const Vec3& normal);
 
 // A mesh field in scene files: a primitive name or a mesh file path relative to the
 // asset root, checked when the file is parsed.

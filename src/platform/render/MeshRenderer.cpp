@@ -1,6 +1,51 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/render/RenderWorld.h"
+
 namespace turf {
+
+namespace {
+// The scene's world while the renderer is live (in the scene it is in now: objects
+// moved in from another scene keep their components live).
+RenderWorld* worldOf(const MeshRenderer& r, bool live) {
+    return live ? RenderWorld::find(r.scene()) : nullptr;
+}
+} // namespace
+
+void MeshRenderer::setTint(const Color& c) {
+    tint_ = c;
+    if (RenderWorld* world = worldOf(*this, live_); world != nullptr && static_) {
+        world->staticChanged();
+    }
+}
+
+void MeshRenderer::setStatic(bool v) {
+    if (v == static_) {
+        return;
+    }
+    RenderWorld* world = worldOf(*this, live_);
+    if (world != nullptr) {
+        world->remove(*this);
+    }
+    static_ = v;
+    if (world != nullptr) {
+        world->add(*this);
+    }
+}
+
+void MeshRenderer::onEnable() {
+    live_ = true;
+    if (RenderWorld* world = worldOf(*this, live_)) {
+        world->add(*this);
+    }
+}
+
+void MeshRenderer::onDisable() {
+    if (RenderWorld* world = worldOf(*this, live_)) {
+        world->remove(*this);
+    }
+    live_ = false;
+}
 
 MeshRenderer::MeshRenderer() : material_(std::make_shared<Material>()) {}
 

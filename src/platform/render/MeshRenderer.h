@@ -5,6 +5,14 @@
 // (setSharedMaterial, or a "material" file in scene data); material() then gives the
 // renderer a private copy on first access, so changing it (a hit flash every frame)
 // leaves the others alone. sharedMaterial() is what is drawn, shared or not.
+//
+// The tint multiplies the material's colour for this renderer alone, so renderers
+// sharing a brick material can still differ in shade without copies.
+//
+// A static renderer is part of the scenery: the renderer merges it with the other static
+// renderers of its texture size when it first draws the scene, and keeps drawing it as
+// it was then (its place, mesh, material and tint). Switching one on or off, or a new
+// tint, merges again; moving it or changing its material shows nothing.
 
 #include <memory>
 #include <optional>
@@ -30,6 +38,14 @@ public:
     void setSharedMaterial(std::shared_ptr<Material> material);
     bool hasOwnMaterial() const { return ownMaterial_; }
 
+    const Color& tint() const { return tint_; }
+    void setTint(const Color& c);
+    bool isStatic() const { return static_; }
+    void setStatic(bool v);
+
+    void onEnable() override;
+    void onDisable() override;
+
     // Scene data. The "material" file and the "color"/"transparent"/"unlit" overrides may
     // come in any order; the overrides always end up on the renderer's own material.
     void applySceneMaterial(const std::shared_ptr<const SharedMaterial>& file);
@@ -46,6 +62,9 @@ private:
     std::optional<Color> sceneColor_;
     std::optional<bool> sceneTransparent_;
     std::optional<bool> sceneUnlit_;
+    Color tint_{1.0f, 1.0f, 1.0f, 1.0f};
+    bool static_ = false;
+    bool live_ = false; // between onEnable and onDisable
 };
 
 } // namespace turf

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
@@ -24,10 +25,15 @@ float ParticleSystem::random01() {
 }
 
 void ParticleSystem::onEnable() {
+    RenderWorld::join(*this);
     havePreviousOrigin_ = false;
     if (playOnAwake) {
         play();
     }
+}
+
+void ParticleSystem::onDisable() {
+    RenderWorld::leave(*this);
 }
 
 void ParticleSystem::play() {

@@ -78,6 +78,7 @@ public:
     Color colorOf(const Particle& p) const;
 
     void onEnable() override;
+    void onDisable() override;
     void onUpdate() override;
     // Advances by `dt` seconds of game time (before the simulation speed). onUpdate
     // calls this with the frame time.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/di/SceneSetup.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
 #include "platform/render/FollowPosition.h"
@@ -12,6 +13,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/Texture.h"
 #include "platform/render/TrailEmitter.h"
 #include "platform/scene/Scene.h"
 #include "platform/scenefile/AssetLibrary.h"
@@ -86,7 +89,13 @@ void registerComponents(ComponentRegistry& registry) {
             "material", [](MeshRenderer& r, const auto& m) { r.applySceneMaterial(m); })
         .property<Color>("color", [](MeshRenderer& r, const Color& c) { r.applySceneColor(c); })
         .property<bool>("transparent", [](MeshRenderer& r, const bool& v) { r.applySceneTransparent(v); })
-        .property<bool>("unlit", [](MeshRenderer& r, const bool& v) { r.applySceneUnlit(v); });
+        .property<bool>("unlit", [](MeshRenderer& r, const bool& v) { r.applySceneUnlit(v); })
+        .property<Color>("tint", [](MeshRenderer& r, const Color& c) { r.setTint(c); })
+        .property<bool>("static", [](MeshRenderer& r, const bool& v) { r.setStatic(v); });
+
+    registry.add<BlobShadow>("BlobShadow")
+        .field("radius", &BlobShadow::radius)
+        .field("opacity", &BlobShadow::opacity);
 
     registry.add<Camera>("Camera")
         .property<float>("fieldOfView", [](Camera& c, const float& v) { c.setFieldOfView(v); })
@@ -162,6 +171,7 @@ void registerComponents(ComponentRegistry& registry) {
 void registerRender(Registration& r) {
     registerComponents(r.registry);
     r.setup.addSystemFactory([](Scene& scene, const SceneDef& def) {
+        scene.addSystem<RenderWorld>();
         if (def.settings.contains("render")) {
             scene.addSystem<RenderSettings>(RenderSettings::fromJson(def.settings["render"], def.file));
         } else {
@@ -169,8 +179,11 @@ void registerRender(Registration& r) {
         }
     });
     r.assets.setLoader<Mesh>([](const std::string& path) { return Mesh::loadFile(path); });
-    r.assets.setLoader<SharedMaterial>(
-        [](const std::string& path) { return SharedMaterial::loadFile(path); });
+    r.assets.setLoader<Texture>([](const std::string& path) { return Texture::loadFile(path); });
+    r.assets.setLoader<SharedMaterial>([&assets = r.assets](const std::string& path) {
+        return SharedMaterial::loadFile(
+            path, [&assets](const std::string& texture) { return assets.get<Texture>(texture); });
+    });
     r.assets.setLoader<RenderTexture>([](const std::string& path) { return RenderTexture::loadFile(path); });
 }
 

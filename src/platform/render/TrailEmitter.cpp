@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 
 namespace turf {
+
+void TrailEmitter::onEnable() {
+    RenderWorld::join(*this);
+}
+
+void TrailEmitter::onDisable() {
+    RenderWorld::leave(*this);
+}
 
 void TrailEmitter::setEmitting(bool v) {
     if (emitting_ && !v) {

@@ -45,6 +45,8 @@ public:
     Color colorAt(float ageFraction) const;
 
     void onLateUpdate() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     std::vector<Point> points_;

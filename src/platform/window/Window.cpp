@@ -13,9 +13,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/QuietStderr.h"
 #include "platform/base/StartupError.h"
+#include "platform/image/PngFile.h"
 #include "platform/scene/Screen.h"
 #include "platform/window/InputTranslator.h"
-#include "platform/window/PngFile.h"
 
 namespace turf {
 

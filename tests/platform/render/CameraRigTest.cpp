@@ -22,7 +22,7 @@ void expectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
 }
 
 TEST(CameraRig, SitsBehindTheTargetAtTheShoulderOffsetAndLooksAtIt) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(kRigScene);
     Transform& cam = scene.find("Main Camera")->transform();
     world.frame();
@@ -33,7 +33,7 @@ TEST(CameraRig, SitsBehindTheTargetAtTheShoulderOffsetAndLooksAtIt) {
 }
 
 TEST(CameraRig, DampsTowardAMovedTargetAndConverges) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(kRigScene);
     Transform& player = scene.find("Player")->transform();
     Transform& cam = scene.find("Main Camera")->transform();
@@ -51,7 +51,7 @@ TEST(CameraRig, DampsTowardAMovedTargetAndConverges) {
 }
 
 TEST(CameraRig, SwitchingToTheCarFollowsItWithTheCarOffset) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(kRigScene);
     auto& rig = *scene.find("Rig")->getComponent<CameraRig>();
     Transform& car = scene.find("Car")->transform();
@@ -66,7 +66,7 @@ TEST(CameraRig, SwitchingToTheCarFollowsItWithTheCarOffset) {
 }
 
 TEST(CameraRig, DrivesItsOwnCameraWhenGivenOne) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([
         {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
         {"name": "Other", "position": [5, 5, 5], "components": [{"type": "Camera"}]},

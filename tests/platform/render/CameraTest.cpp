@@ -45,7 +45,7 @@ TEST(Camera, FrustumPlanesClassifyPointsPerPlane) {
         {{40, 0, 0}, {0, 0, 10}, Camera::Top},
     };
     for (const auto& c : cases) {
-        test::RenderWorld world;
+        test::RenderTestWorld world;
         Scene& scene = world.loadObjects(R"([{"name": "Cam", "components": [
             {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 100}]}])");
         Camera& cam = cameraIn(scene);
@@ -65,7 +65,7 @@ TEST(Camera, FrustumPlanesClassifyPointsPerPlane) {
 }
 
 TEST(Camera, PlanesPassThroughTheViewEdges) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([{"name": "Cam", "components": [
         {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.5, "farClipPlane": 40}]}])");
     const auto planes = cameraIn(scene).frustumPlanes();
@@ -79,7 +79,7 @@ TEST(Camera, PlanesPassThroughTheViewEdges) {
 }
 
 TEST(Camera, WorldToScreenPutsTheViewAxisAtTheCentre) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([{"name": "Cam", "position": [3, 2, 1], "rotation": [20, 45, 0],
         "components": [{"type": "Camera"}]}])");
     Camera& cam = cameraIn(scene);
@@ -101,13 +101,13 @@ TEST(Camera, WorldToScreenPutsTheViewAxisAtTheCentre) {
 }
 
 TEST(Camera, PointsBehindGetNegativeDepth) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([{"name": "Cam", "components": [{"type": "Camera"}]}])");
     EXPECT_NEAR(cameraIn(scene).worldToScreenPoint({0, 0, -7}).z, -7, 1e-4f);
 }
 
 TEST(Camera, OrthographicSizeSetsTheVisibleHeight) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([{"name": "Cam", "position": [0, 50, 0], "rotation": [90, 0, 0],
         "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 5}]}])");
     Camera& cam = cameraIn(scene);
@@ -129,7 +129,7 @@ TEST(Camera, OrthographicSizeSetsTheVisibleHeight) {
 }
 
 TEST(Camera, TargetTextureSizeDrivesTheProjection) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([{"name": "Cam", "components": [{"type": "Camera"}]}])");
     Camera& cam = cameraIn(scene);
     cam.setTargetTexture(std::make_shared<RenderTexture>(256, 128));
@@ -140,7 +140,7 @@ TEST(Camera, TargetTextureSizeDrivesTheProjection) {
 }
 
 TEST(Camera, MainIsTheEnabledCameraTaggedMainCamera) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([
         {"name": "Map", "components": [{"type": "Camera", "orthographic": true}]},
         {"name": "Off", "tag": "MainCamera", "components": [{"type": "Camera", "enabled": false}]},

@@ -54,6 +54,41 @@ TEST(Mesh, FileWithoutNormalsGetsSmoothOnes) {
     }
 }
 
+TEST(Mesh, BoxFacesHoldThePictureUprightSeenFromOutside) {
+    // The face a camera looking along +Z sees has +X to its right; the top face is seen
+    // with +Z up.
+    const struct {
+        Vec3 normal, right, up;
+    } faces[] = {
+        {-math::kForward, math::kRight, math::kUp}, {math::kForward, -math::kRight, math::kUp},
+        {math::kRight, math::kForward, math::kUp},  {-math::kRight, -math::kForward, math::kUp},
+        {math::kUp, math::kRight, math::kForward},  {-math::kUp, -math::kRight, math::kForward},
+    };
+    const auto box = Mesh::primitive(Mesh::Primitive::Box);
+    for (const auto& f : faces) {
+        const FaceFrame frame = faceFrame(f.normal);
+        EXPECT_TRUE(math::approximatelyEqual(frame.right, f.right)) << f.normal.x << f.normal.y << f.normal.z;
+        EXPECT_TRUE(math::approximatelyEqual(frame.up, f.up));
+        int corners = 0;
+        for (std::size_t i = 0; i < box->positions().size(); ++i) {
+            if (!math::approximatelyEqual(box->normals()[i], f.normal)) {
+                continue;
+            }
+            const Vec3& p = box->positions()[i];
+            const Vec2 expected{glm::dot(p, f.right) + 0.5f, 0.5f - glm::dot(p, f.up)};
+            EXPECT_TRUE(math::approximatelyEqual(box->uvs()[i], expected)) << "corner " << corners;
+            ++corners;
+        }
+        EXPECT_EQ(corners, 4);
+    }
+    // The quad faces a camera looking along +Z: its top-left corner holds the picture's.
+    const auto quad = Mesh::primitive(Mesh::Primitive::Quad);
+    for (std::size_t i = 0; i < quad->positions().size(); ++i) {
+        const Vec3& p = quad->positions()[i];
+        EXPECT_TRUE(math::approximatelyEqual(quad->uvs()[i], Vec2(p.x + 0.5f, 0.5f - p.y)));
+    }
+}
+
 TEST(Mesh, MalformedFilesAreRejectedWithAReason) {
     const char* cases[] = {
         R"([])",
@@ -64,7 +99,9 @@ TEST(Mesh, MalformedFilesAreRejectedWithAReason) {
         R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "indices": [0, 1]})",
         R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "indices": [0, 1, -2]})",
         R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "normals": [0,1,0], "indices": [0, 1, 2]})",
+        R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "indices": [0, 1, 2], "colours": []})",
         R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "indices": [0, 1, 2], "uvs": []})",
+        R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "indices": [0, 1, 2], "uvs": [0,0, 1,0, 0]})",
         R"({"vertices": ["a",0,0, 1,0,0, 0,1,0], "indices": [0, 1, 2]})",
         R"({"vertices": [1e39,0,0, 1,0,0, 0,1,0], "indices": [0, 1, 2]})",
     };

@@ -18,7 +18,7 @@ void run(test::TestWorld& world, float seconds, float step = 0.05f) {
 }
 
 TEST(ParticleSystem, PlayStopAndIsPlaying) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([
         {"name": "Smoke", "components": [{"type": "ParticleSystem", "emissionRate": 20, "startLifetime": 0.5}]},
         {"name": "Hit", "components": [{"type": "ParticleSystem", "playOnAwake": false}]}])");
@@ -44,7 +44,7 @@ TEST(ParticleSystem, PlayStopAndIsPlaying) {
 }
 
 TEST(ParticleSystem, OneShotBurstEndsByItself) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([{"name": "Hit", "components": [{"type": "ParticleSystem",
         "playOnAwake": false, "loop": false, "duration": 0.5, "emissionRate": 0, "burstCount": 12,
         "startLifetime": 0.3, "shape": "sphere", "shapeRadius": 0.2}]}])");
@@ -61,7 +61,7 @@ TEST(ParticleSystem, OneShotBurstEndsByItself) {
 }
 
 TEST(ParticleSystem, SimulationSpeedScalesEmissionAndMotion) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([
         {"name": "Slow", "components": [{"type": "ParticleSystem", "emissionRate": 10, "startLifetime": 100,
             "startSpeed": 2, "shapeAngle": 0, "maxParticles": 10000}]},
@@ -95,7 +95,7 @@ TEST(ParticleSystem, SimulationSpeedScalesEmissionAndMotion) {
 }
 
 TEST(ParticleSystem, GravityAndMaxParticles) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([{"name": "Rain", "position": [0, 20, 0], "components": [
         {"type": "ParticleSystem", "emissionRate": 1000, "maxParticles": 50, "startSpeed": 0,
          "gravityModifier": 1, "shape": "box", "shapeSize": [10, 0, 10]}]}])");

@@ -8,13 +8,13 @@
 namespace turf {
 namespace {
 
-Scene& loadWithSettings(test::RenderWorld& world, const char* render) {
+Scene& loadWithSettings(test::RenderTestWorld& world, const char* render) {
     return world.load(nlohmann::json::parse(std::string(R"({"settings": {"render": )") + render + "}}"),
                       "Play.json");
 }
 
 TEST(RenderSettings, ReadFromTheSceneFile) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = loadWithSettings(world, R"({"ambientColor": [0.2, 0.3, 0.4], "clearColor": "#102030",
         "fogColor": [0.5, 0.5, 0.6], "fogStart": 20, "fogEnd": 120})");
     const RenderSettings& s = RenderSettings::of(scene);
@@ -23,10 +23,10 @@ TEST(RenderSettings, ReadFromTheSceneFile) {
     EXPECT_EQ(s.fog, RenderSettings::Fog::Linear) << "start and end imply linear fog";
     EXPECT_FLOAT_EQ(s.fogEnd, 120);
 
-    test::RenderWorld dense;
+    test::RenderTestWorld dense;
     EXPECT_EQ(RenderSettings::of(loadWithSettings(dense, R"({"fogDensity": 0.02})")).fog,
               RenderSettings::Fog::Exponential);
-    test::RenderWorld plain;
+    test::RenderTestWorld plain;
     Scene& bare = plain.load(nlohmann::json::parse(R"({"objects": []})"));
     EXPECT_EQ(RenderSettings::of(bare).fog, RenderSettings::Fog::None);
 }
@@ -43,7 +43,7 @@ TEST(RenderSettings, FaultsNameTheFileAndTheSetting) {
         {R"([1, 2])", "settings.render"},
     };
     for (const auto& [render, field] : cases) {
-        test::RenderWorld world;
+        test::RenderTestWorld world;
         try {
             loadWithSettings(world, render);
             ADD_FAILURE() << "accepted " << render;

@@ -8,8 +8,8 @@
 
 namespace turf::test {
 
-struct RenderWorld : TestWorld {
-    explicit RenderWorld(std::string assetRoot = TURF_TEST_ASSETS)
+struct RenderTestWorld : TestWorld {
+    explicit RenderTestWorld(std::string assetRoot = TURF_TEST_ASSETS)
         : TestWorld({registerRender}, 1, std::move(assetRoot)) {
         runtime.screen().setSize(800, 600);
     }

@@ -8,7 +8,7 @@ namespace turf {
 namespace {
 
 TEST(TrailEmitter, RecordsTheWayAndForgetsOldPoints) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([{"name": "Wheel", "components": [
         {"type": "TrailEmitter", "time": 1, "minVertexDistance": 0.5, "width": 0.3}]}])");
     Transform& wheel = scene.find("Wheel")->transform();
@@ -35,7 +35,7 @@ TEST(TrailEmitter, RecordsTheWayAndForgetsOldPoints) {
 }
 
 TEST(TrailEmitter, ResumingStartsASeparateRibbon) {
-    test::RenderWorld world;
+    test::RenderTestWorld world;
     Scene& scene = world.loadObjects(R"([{"name": "Wheel", "components": [
         {"type": "TrailEmitter", "time": 10, "minVertexDistance": 0.1}]}])");
     Transform& wheel = scene.find("Wheel")->transform();

@@ -9,13 +9,13 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include "platform/image/PngFile.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderPass.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Screen.h"
-#include "platform/window/PngFile.h"
 #include "platform/window/Window.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Log.h"
+#include "platform/image/PngFile.h"
 #include "platform/window/InputTranslator.h"
-#include "platform/window/PngFile.h"
 #include "platform/window/Window.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

@@ -20,5 +20,8 @@ bool writePng(const std::string& path, int width, int height, int channels, cons
               bool bottomUp, std::string* error = nullptr);
 // Reads as RGBA. False, with `error` set, on failure.
 bool readPng(const std::string& path, PngImage& out, std::string* error = nullptr);
+// Reads only the header: the size, without decoding the pixels (checking textures when
+// a scene loads). False, with `error` set, when the file is missing or not a PNG.
+bool readPngSize(const std::string& path, int& width, int& height, std::string* error = nullptr);
 
 } // namespace turf

@@ -1,4 +1,4 @@
-#include "platform/window/PngFile.h"
+#include "platform/image/PngFile.h"
 
 #include <cstring>
 
@@ -29,6 +29,22 @@ bool writePng(const std::string& path, int width, int height, int channels, cons
         png_image_free(&image);
         return false;
     }
+    return true;
+}
+
+bool readPngSize(const std::string& path, int& width, int& height, std::string* error) {
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+        if (error != nullptr) {
+            *error = image.message;
+        }
+        return false;
+    }
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    png_image_free(&image);
     return true;
 }
 

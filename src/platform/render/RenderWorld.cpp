@@ -1,0 +1,79 @@
+#include "platform/render/RenderWorld.h"
+
+#include <functional>
+
+#include <algorithm>
+
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailEmitter.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
+namespace turf {
+
+RenderWorld* RenderWorld::find(const Scene& scene) {
+    return scene.system<RenderWorld>();
+}
+
+void RenderWorld::add(MeshRenderer& r) {
+    if (r.isStatic()) {
+        static_.add(&r);
+        staticChanged();
+    } else {
+        moving_.add(&r);
+    }
+}
+
+void RenderWorld::remove(MeshRenderer& r) {
+    // Looked up in both: the flag may have changed while it was live.
+    if (static_.where.contains(&r)) {
+        static_.remove(&r);
+        staticChanged();
+    }
+    moving_.remove(&r);
+}
+
+void RenderWorld::add(Light& l) {
+    if (std::find(lights_.begin(), lights_.end(), &l) == lights_.end()) {
+        lights_.push_back(&l);
+    }
+}
+
+void RenderWorld::remove(Light& l) {
+    std::erase(lights_, &l);
+}
+
+void RenderWorld::adopt(GameObject& root) {
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        for (const auto& owned : o.components()) {
+            Component* c = owned.get();
+            if (!c->isActiveAndEnabled()) {
+                continue;
+            }
+            if (auto* r = dynamic_cast<MeshRenderer*>(c)) {
+                add(*r);
+            } else if (auto* cam = dynamic_cast<Camera*>(c)) {
+                add(*cam);
+            } else if (auto* l = dynamic_cast<Light*>(c)) {
+                add(*l);
+            } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {
+                add(*p);
+            } else if (auto* t = dynamic_cast<TrailEmitter*>(c)) {
+                add(*t);
+            } else if (auto* b = dynamic_cast<BlobShadow*>(c)) {
+                add(*b);
+            }
+        }
+        for (Transform* child : o.transform().children()) {
+            visit(child->gameObject());
+        }
+    };
+    visit(root);
+}
+
+} // namespace turf
