@@ -25,6 +25,7 @@ GROUND_FLOOR = 4.0
 STREET_LINES = [k * PITCH for k in (-1.5, -0.5, 0.5, 1.5)]  # centre lines, both ways
 EDGE = 1.5 * PITCH + CARRIAGEWAY / 2 + PAVEMENT  # outer edge of the outer pavements
 WALL = EDGE + 0.5
+PAVEMENT_TINT = "#b4b0a8"  # the slabs' picture is light; in full sun they read as concrete
 
 
 def mat(name):
@@ -136,7 +137,8 @@ def district_block(hood, cx, cz):
     """The raised block: pavement all round, kerb stones at its edge, one collider."""
     prefix = hood.replace(" ", "")
     inner = SLAB - 0.6
-    parts = [box(f"{prefix}Pavement", [0, -KERB_HEIGHT / 2, 0], [inner, KERB_HEIGHT, inner], "pavement")]
+    parts = [box(f"{prefix}Pavement", [0, -KERB_HEIGHT / 2, 0], [inner, KERB_HEIGHT, inner], "pavement",
+                 tint=PAVEMENT_TINT)]
     for k, (px, pz, sx, sz) in enumerate([(0, SLAB / 2 - 0.15, SLAB, 0.3), (0, -SLAB / 2 + 0.15, SLAB, 0.3),
                                           (SLAB / 2 - 0.15, 0, 0.3, inner), (-SLAB / 2 + 0.15, 0, 0.3, inner)]):
         parts.append(box(f"{prefix}Kerb{k}", [px, -KERB_HEIGHT / 2, pz], [sx, KERB_HEIGHT, sz], "kerb"))
@@ -286,7 +288,8 @@ def edge():
                                           (outer, 0, PAVEMENT, 2 * EDGE - 2 * PAVEMENT),
                                           (-outer, 0, PAVEMENT, 2 * EDGE - 2 * PAVEMENT)]):
         out.append(solid(f"EdgePavement{k}", [px, KERB_HEIGHT, pz], [sx, KERB_HEIGHT, sz], DEFAULT,
-                         [box(f"EdgePavement{k}Slabs", [0, -KERB_HEIGHT / 2, 0], [sx, KERB_HEIGHT, sz], "pavement")],
+                         [box(f"EdgePavement{k}Slabs", [0, -KERB_HEIGHT / 2, 0], [sx, KERB_HEIGHT, sz], "pavement",
+                              tint=PAVEMENT_TINT)],
                          centre=[0, -KERB_HEIGHT / 2, 0]))
     return out
 

@@ -776,7 +776,8 @@ def scene():
         {"id": "MapFarCorner", "name": "MapFarCorner", "position": [MAP_HALF, 0, MAP_HALF]},
         {"id": "MiniMapCamera", "name": "MiniMapCamera", "position": [0, 150, 0], "rotation": [90, 0, 0],
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": MAP_HALF, "depth": -1,
-                         "targetTexture": "textures/minimap.json", "clearColor": "#303438",
+                         "targetTexture": "textures/minimap.json", "clearColor": "#303438", "fog": False,
+                         "refreshInterval": 2,
                          "farClipPlane": 400}]},
         {"name": "Music", "components": [
             {"type": "AudioSource", "clip": "sounds/music_calm.ogg", "loop": True, "playOnAwake": True,
@@ -801,8 +802,9 @@ def scene():
         "settings": {
             "physics": {"gravity": [0, -9.81, 0], "queriesHitTriggers": False},
             "navigation": {"agentRadius": 0.35, "agentHeight": 1.8, "agentMaxClimb": 0.4, "cellSize": 0.25},
-            "render": {"ambientColor": "#606878", "clearColor": "#9db7d0", "fog": "linear", "fogColor": "#9db7d0",
-                       "fogStart": 60, "fogEnd": 260},
+            "render": {"ambientColor": "#7a8494", "ambientGroundColor": "#5a5650", "clearColor": "#9db7d0",
+                       "skyZenith": "#5b8fd0", "skyHorizon": "#c9d8e4", "fog": "linear", "fogStart": 70,
+                       "fogEnd": 280, "shadowDistance": 40, "detailDistance": 110},
         },
         "objects": objects,
     }

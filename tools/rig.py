@@ -7,11 +7,14 @@ figure reads as a person from the camera's distance. The shirt may carry a mater
 (a gang's pattern) under its colour, so crews differ in more than hue."""
 
 
-def _mesh(name, mesh, position, scale, color, material=None):
+def _mesh(name, mesh, position, scale, color, material=None, rotation=None):
     renderer = {"type": "MeshRenderer", "mesh": mesh, "color": color}
     if material:
         renderer = {"type": "MeshRenderer", "mesh": mesh, "material": material, "color": color}
-    return {"name": name, "position": position, "scale": scale, "components": [renderer]}
+    o = {"name": name, "position": position, "scale": scale, "components": [renderer]}
+    if rotation:
+        o["rotation"] = rotation
+    return o
 
 
 def _bone(name, position, children):
@@ -52,7 +55,10 @@ def humanoid(prefix, shirt, skin="#d9a37a", trousers="#2d2f3a", bulk=1.0, right_
         _mesh(f"{prefix}NoseMesh", "sphere", [0, 0.11, 0.125], [0.04, 0.055, 0.05], skin),
     ])
     spine = _bone("Spine", [0, 0.05, 0], [
-        _mesh(f"{prefix}TorsoMesh", "capsule", [0, 0.26, 0], [0.42 * w, 0.27, 0.27 * w], shirt, shirt_material),
+        # Turned so the middle of the shirt's picture sits on the back, where the camera
+        # sees the player; the scale is turned with it.
+        _mesh(f"{prefix}TorsoMesh", "capsule", [0, 0.26, 0], [0.27 * w, 0.27, 0.42 * w], shirt, shirt_material,
+              rotation=[0, -90, 0]),
         head, arm("L", -0.26), arm("R", 0.26),
     ])
     return _bone("Hips", [0, 0.98, 0], [

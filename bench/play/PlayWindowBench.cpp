@@ -7,18 +7,14 @@
 //   play_window_bench [--frames N] [--warmup N] [--screen WxH] [engine options...]
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
-#include <algorithm>
-
-#include "app/GameModules.h"
+#include "TimedRun.h"
 #include "game/player/PlayerHealth.h"
 #include "game/territory/HoodBehaviour.h"
-#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -26,26 +22,35 @@
 
 namespace {
 
-double percentile(const std::vector<double>& sorted, double p) {
-    const double rank = p * static_cast<double>(sorted.size() - 1);
-    const auto lo = static_cast<std::size_t>(rank);
-    const std::size_t hi = std::min(lo + 1, sorted.size() - 1);
-    return sorted[lo] + (sorted[hi] - sorted[lo]) * (rank - static_cast<double>(lo));
-}
-
 struct Figures {
     int drawCalls = 0;
     int meshesDrawn = 0;
     int enemiesAlive = 0;
+    double cpuAtWarmup = 0; // seconds of processor time of the whole process (all threads)
+    double cpuAtLast = 0;   // before the last frame
 };
+
+// Processor time rather than wall time also reads true on a machine shared with other
+// work: what the game and the software rasteriser's threads spent.
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Puts the player into the hood on the first frame and tops his health up on every
 // later one; records the renderer's figures of the last frame.
 class CaptureHold {
 public:
-    explicit CaptureHold(Figures& figures) : figures_(figures) {}
+    CaptureHold(Figures& figures, long long warmup, long long last)
+        : figures_(figures), warmup_(warmup), last_(last) {}
 
     void operator()(turf::Engine& engine) {
+        if (engine.frameCount() == warmup_) {
+            figures_.cpuAtWarmup = processSeconds();
+        } else if (engine.frameCount() == last_) {
+            figures_.cpuAtLast = processSeconds();
+        }
         turf::Scene* scene = engine.activeScene();
         if (scene == nullptr) {
             return;
@@ -76,6 +81,8 @@ public:
 
 private:
     Figures& figures_;
+    long long warmup_;
+    long long last_;
 };
 
 } // namespace
@@ -95,9 +102,15 @@ int main(int argc, char** argv) {
         }
     }
     turf::EngineOptions options;
-    if (auto code =
-            turf::parseEngineOptions(static_cast<int>(engineArgs.size()), engineArgs.data(), options)) {
-        return *code;
+    try {
+        auto parsed = turf::parseEngineOptions(static_cast<int>(engineArgs.size()), engineArgs.data());
+        if (!parsed) {
+            return 0;
+        }
+        options = *parsed;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
     }
     if (frames < 1 || warmup < 0) {
         std::fprintf(stderr, "usage: %s [--frames N] [--warmup N] [engine options...]\n", argv[0]);
@@ -107,37 +120,21 @@ int main(int argc, char** argv) {
     options.headless = false;
     options.fixedDt = 1.0f / 60.0f; // the same simulated work every run
     options.frames = warmup + frames;
-    std::random_device device;
-    const auto dataDir = std::filesystem::temp_directory_path() / ("turf-bench-" + std::to_string(device()));
-    options.dataDir = dataDir.string();
-
-    std::vector<double> times;
     Figures figures;
-    int code = 0;
-    try {
-        turf::log::setMuted(true);
-        turf::Engine engine(options, turf::registerGame);
-        engine.setFrameHook(CaptureHold(figures));
-        code = engine.run();
-        const auto& all = engine.frameSeconds();
-        if (static_cast<long long>(all.size()) > warmup) {
-            times.assign(all.begin() + warmup, all.end());
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
-        code = 1;
+    const turf::bench::TimedRun run = turf::bench::runTimed(options, warmup, [&](turf::Engine& engine) {
+        engine.setFrameHook(CaptureHold(figures, warmup, options.frames - 1));
+    });
+    if (run.seconds.empty() || frames < 2) {
+        return run.exitCode;
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
-    if (code != 0 || times.empty()) {
-        std::fprintf(stderr, "the run failed (exit code %d, %zu frames timed)\n", code, times.size());
-        return code != 0 ? code : 1;
-    }
-    std::sort(times.begin(), times.end());
+    const double cpuPerFrame = (figures.cpuAtLast - figures.cpuAtWarmup) / static_cast<double>(frames - 1);
+    const std::vector<double>& times = run.seconds;
+    using turf::bench::percentile;
     const double median = percentile(times, 0.5);
-    std::printf("Play window %dx%d during a capture: %zu frames: median %.2f ms (%.0f fps), p99 %.2f ms; "
-                "%d draw calls, %d meshes drawn, %d enemies alive\n",
+    std::printf("Play window %dx%d during a capture: %zu frames: median %.2f ms (%.0f fps), p99 %.2f ms, "
+                "processor %.2f ms a frame; %d draw calls, %d meshes drawn, %d enemies alive\n",
                 options.screenWidth, options.screenHeight, times.size(), median * 1e3, 1.0 / median,
-                percentile(times, 0.99) * 1e3, figures.drawCalls, figures.meshesDrawn, figures.enemiesAlive);
+                percentile(times, 0.99) * 1e3, cpuPerFrame * 1e3, figures.drawCalls, figures.meshesDrawn,
+                figures.enemiesAlive);
     return 0;
 }

@@ -3,28 +3,16 @@
 // uses a virtual one). Prints the median, the 99th percentile and the worst frame.
 //
 //   sandbox_frame_bench [--window] [--scene NAME] [--frames N] [--warmup N] [--screen WxH]
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <filesystem>
 #include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "app/GameModules.h"
-#include "platform/base/Log.h"
+#include "TimedRun.h"
 #include "platform/engine/Engine.h"
 
 namespace {
-
-double percentile(const std::vector<double>& sorted, double p) {
-    const double rank = p * static_cast<double>(sorted.size() - 1);
-    const auto lo = static_cast<std::size_t>(rank);
-    const std::size_t hi = std::min(lo + 1, sorted.size() - 1);
-    return sorted[lo] + (sorted[hi] - sorted[lo]) * (rank - static_cast<double>(lo));
-}
 
 int usage(const char* program) {
     std::fprintf(stderr, "usage: %s [--window] [--scene NAME] [--frames N] [--warmup N] [--screen WxH]\n",
@@ -64,35 +52,12 @@ int main(int argc, char** argv) {
         return usage(argv[0]);
     }
     options.frames = warmup + frames;
-    std::random_device device;
-    const auto dataDir = std::filesystem::temp_directory_path() / ("turf-bench-" + std::to_string(device()));
-    options.dataDir = dataDir.string();
-
-    std::vector<double> times;
-    int code = 0;
-    try {
-        turf::log::setMuted(true);
-        turf::Engine engine(options, turf::registerGame);
-        code = engine.run();
-        // The engine keeps the latest frames only; the warm-up may be gone from them already.
-        const std::vector<double> latest = engine.frameTimes().latest();
-        const long long gone = engine.frameTimes().count() - static_cast<long long>(latest.size());
-        const long long skip = std::max(0LL, warmup - gone);
-        if (static_cast<long long>(latest.size()) > skip) {
-            times.assign(latest.begin() + skip, latest.end());
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
-        code = 1;
+    const turf::bench::TimedRun run = turf::bench::runTimed(options, warmup);
+    if (run.seconds.empty()) {
+        return run.exitCode;
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
-    if (code != 0 || times.empty()) {
-        std::fprintf(stderr, "the run failed (exit code %d, %zu frames timed)\n", code, times.size());
-        return code != 0 ? code : 1;
-    }
-
-    std::sort(times.begin(), times.end());
+    const std::vector<double>& times = run.seconds;
+    using turf::bench::percentile;
     const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
     std::printf("%s %s %dx%d: %zu frames (after %lld warm-up): median %.3f ms, p99 %.3f ms, mean %.3f ms, "
                 "worst %.3f ms\n",

@@ -42,6 +42,7 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
     openSaves();
     registry_ = std::make_unique<ComponentRegistry>();
     runtime_ = std::make_unique<Runtime>(*storeView_, *analytics_, *registry_, options_.seed);
+    runtime_->graphics().shadows = options_.shadows;
     runtime_->setSceneManager(this);
     runtime_->clock().setOffset(std::chrono::seconds(options_.clockOffsetSeconds));
     setUpAds();

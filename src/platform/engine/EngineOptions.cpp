@@ -25,7 +25,7 @@ constexpr int kMaxFps = 1000;
 // Option values as typed, checked after CLI11 has matched the names, so that every
 // message says which option and what form it wants.
 struct TypedValues {
-    std::string frames, fixedDt, seed, screen, safeArea, ads, clockOffset, maxFps;
+    std::string frames, fixedDt, seed, screen, safeArea, ads, clockOffset, maxFps, shadows;
 };
 
 [[noreturn]] void reject(const std::string& option, const std::string& expected, const std::string& given) {
@@ -176,6 +176,19 @@ long long clockOffsetFrom(const std::string& text) {
     return *n * unit;
 }
 
+GraphicsQuality::Shadows shadowsFrom(const std::string& text) {
+    if (text == "off") {
+        return GraphicsQuality::Shadows::Off;
+    }
+    if (text == "low") {
+        return GraphicsQuality::Shadows::Low;
+    }
+    if (text == "high") {
+        return GraphicsQuality::Shadows::High;
+    }
+    reject("--shadows", "off, low or high", text);
+}
+
 std::string defaultDataDir() {
     const std::string rule = "$XDG_DATA_HOME/turf or ~/.local/share/turf";
     try {
@@ -216,6 +229,9 @@ void declareOptions(CLI::App& app, EngineOptions& o, TypedValues& typed) {
     app.add_option("--safe-area", typed.safeArea,
                    "Simulated safe area x,y,w,h in pixels (default: the whole screen)")
         ->type_name("x,y,w,h");
+    app.add_option("--shadows", typed.shadows,
+                   "Sun shadows: off (a soft spot under each figure), low or high (default: low)")
+        ->type_name("off|low|high");
     app.add_flag("--autopilot", o.autopilot, "Let the game play itself through scripted input");
     app.add_option("--ads", typed.ads,
                    "How the local advertisement network fills requests: ready, no-fill, fail-show or slow "
@@ -260,6 +276,9 @@ void applyTypedValues(const TypedValues& typed, EngineOptions& o) {
     }
     if (!typed.clockOffset.empty()) {
         o.clockOffsetSeconds = clockOffsetFrom(typed.clockOffset);
+    }
+    if (!typed.shadows.empty()) {
+        o.shadows = shadowsFrom(typed.shadows);
     }
 }
 

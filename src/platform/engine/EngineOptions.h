@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/GraphicsQuality.h"
 #include "platform/services/LocalAdNetwork.h"
 
 namespace turf {
@@ -24,6 +25,7 @@ struct EngineOptions {
     int screenWidth = 1280;
     int screenHeight = 720;
     std::optional<std::vector<float>> safeArea; // x, y, w, h in pixels
+    GraphicsQuality::Shadows shadows = GraphicsQuality{}.shadows;
     bool autopilot = false;
     AdFill ads = AdFill::Ready;       // how the local advertisement network fills requests
     long long clockOffsetSeconds = 0; // added to the wall clock the game reads

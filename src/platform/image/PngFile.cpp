@@ -32,14 +32,26 @@ bool writePng(const std::string& path, int width, int height, int channels, cons
     return true;
 }
 
-bool readPngSize(const std::string& path, int& width, int& height, std::string* error) {
-    png_image image;
+namespace {
+
+// Reads the header into `image`; false with `error` set when the file is not a PNG.
+bool beginRead(const std::string& path, png_image& image, std::string* error) {
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
         if (error != nullptr) {
             *error = image.message;
         }
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool readPngSize(const std::string& path, int& width, int& height, std::string* error) {
+    png_image image;
+    if (!beginRead(path, image, error)) {
         return false;
     }
     width = static_cast<int>(image.width);
@@ -50,12 +62,7 @@ bool readPngSize(const std::string& path, int& width, int& height, std::string* 
 
 bool readPng(const std::string& path, PngImage& out, std::string* error) {
     png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-        if (error != nullptr) {
-            *error = image.message;
-        }
+    if (!beginRead(path, image, error)) {
         return false;
     }
     image.format = PNG_FORMAT_RGBA;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include "platform/math/MathUtil.h"
@@ -37,5 +38,23 @@ struct Plane {
         return enter > 0.0f;
     }
 };
+
+// The six planes of a view-projection's frustum (left, right, bottom, top, near, far),
+// facing inward: a point is inside when every signed distance is >= 0.
+inline std::array<Plane, 6> frustumPlanesOf(const Mat4& viewProjection) {
+    const Mat4& m = viewProjection;
+    auto row = [&m](int i) {
+        return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]);
+    };
+    const Vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    const std::array<Vec4, 6> raw = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    std::array<Plane, 6> planes;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const Vec3 n(raw[i]);
+        const float len = glm::length(n);
+        planes[i] = len > 0 ? Plane(n / len, raw[i].w / len) : Plane(n, raw[i].w);
+    }
+    return planes;
+}
 
 } // namespace turf

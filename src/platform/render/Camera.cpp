@@ -1,8 +1,8 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/RenderWorld.h"
@@ -93,19 +93,7 @@ Mat4 Camera::projectionMatrix() const {
 }
 
 std::array<Plane, 6> Camera::frustumPlanes() const {
-    const Mat4 m = viewProjectionMatrix();
-    auto row = [&m](int i) {
-        return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]);
-    };
-    const Vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-    const std::array<Vec4, 6> raw = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
-    std::array<Plane, 6> planes;
-    for (std::size_t i = 0; i < 6; ++i) {
-        const Vec3 n(raw[i]);
-        const float len = glm::length(n);
-        planes[i] = len > 0 ? Plane(n / len, raw[i].w / len) : Plane(n, raw[i].w);
-    }
-    return planes;
+    return frustumPlanesOf(viewProjectionMatrix());
 }
 
 Vec3 Camera::worldToViewportPoint(const Vec3& world) const {

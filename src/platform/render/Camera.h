@@ -6,6 +6,7 @@
 // Screen coordinates are pixels with the origin at the bottom left; the z of a screen
 // point is the depth in world units along the camera's forward axis.
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -53,9 +54,16 @@ public:
     // Cameras draw in rising depth order (within off-screen and on-screen groups).
     float depth() const { return depth_; }
     void setDepth(float v) { depth_ = v; }
+    // Whether the scene's fog dims what it shows (off for a map seen from high above).
+    bool drawsFog() const { return drawsFog_; }
+    void setDrawsFog(bool v) { drawsFog_ = v; }
     // Layers of the objects this camera shows.
     LayerMask cullingMask() const { return cullingMask_; }
     void setCullingMask(LayerMask m) { cullingMask_ = m; }
+    // A camera drawing into a texture redraws it every this many frames (1..60), keeping
+    // the picture in between: a map seen from high above changes little from frame to frame.
+    int refreshInterval() const { return refreshInterval_; }
+    void setRefreshInterval(int frames) { refreshInterval_ = std::clamp(frames, 1, 60); }
     // Draw into this texture instead of the screen (null: the screen).
     const std::shared_ptr<const RenderTexture>& targetTexture() const { return targetTexture_; }
     void setTargetTexture(std::shared_ptr<const RenderTexture> t) { targetTexture_ = std::move(t); }
@@ -97,6 +105,8 @@ private:
     ClearFlags clearFlags_ = ClearFlags::Color;
     float depth_ = 0.0f;
     LayerMask cullingMask_ = LayerMask::everything();
+    bool drawsFog_ = true;
+    int refreshInterval_ = 1;
     std::shared_ptr<const RenderTexture> targetTexture_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderShaders.h" // generated from shaders/ at build time
@@ -16,6 +17,15 @@ EffectBatcher::~EffectBatcher() {
     }
     glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vao_);
+}
+
+void EffectBatcher::appendBlob(const BlobShadow& b) {
+    // Flat on the ground at the object's feet, lifted clear of the surface it stands on.
+    const Vec3 at = b.transform().position() + Vec3(0.0f, 0.03f, 0.0f);
+    const Vec3 x(b.radius, 0.0f, 0.0f);
+    const Vec3 z(0.0f, 0.0f, b.radius);
+    const Color c{0.0f, 0.0f, 0.0f, b.opacity};
+    quad(at - x - z, at + x - z, at + x + z, at - x + z, c, c);
 }
 
 void EffectBatcher::initialise() {
@@ -36,13 +46,14 @@ void EffectBatcher::initialise() {
 
 void EffectBatcher::draw(const Camera& camera, const Mat4& viewProjection,
                          const std::vector<ParticleSystem*>& systems,
-                         const std::vector<TrailEmitter*>& trails, Renderer::Stats& stats) {
+                         const std::vector<TrailEmitter*>& trails, const std::vector<BlobShadow*>& blobs,
+                         Renderer::Stats& stats) {
     const std::uint32_t mask = camera.cullingMask().value;
     const Quat camRotation = camera.transform().rotation();
     const Vec3 eye = camera.transform().position();
     const Vec3 camRight = camRotation * math::kRight;
     const Vec3 camUp = camRotation * math::kUp;
-    bool any = false;
+    bool any = !blobs.empty();
     for (const ParticleSystem* ps : systems) {
         any = any || ps->particleCount() > 0;
     }
@@ -59,6 +70,13 @@ void EffectBatcher::draw(const Camera& camera, const Mat4& viewProjection,
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+
+    for (const BlobShadow* b : blobs) {
+        if ((b->gameObject().layerBit() & mask) != 0) {
+            appendBlob(*b);
+        }
+    }
+    flush(true, false, stats);
 
     for (const TrailEmitter* t : trails) {
         if ((t->gameObject().layerBit() & mask) != 0) {

@@ -1,7 +1,8 @@
 #pragma once
-// Draws particles and trails for one camera: every trail segment and particle becomes a
-// camera-facing quad in one shared vertex buffer, drawn in three batches (trails, then
-// alpha-blended particles, then additive ones), depth-tested but never writing depth.
+// Draws blob shadows, particles and trails for one camera: every trail segment and
+// particle becomes a camera-facing quad in one shared vertex buffer, every blob shadow a
+// soft disc flat on the ground, drawn in four batches (blobs, trails, alpha-blended
+// particles, additive ones), depth-tested but never writing depth.
 // Private to the renderer: includes GL.
 
 #include <vector>
@@ -14,6 +15,7 @@
 
 namespace turf {
 
+class BlobShadow;
 class Camera;
 class ParticleSystem;
 class TrailEmitter;
@@ -29,8 +31,10 @@ public:
 
     // Throws std::runtime_error when the shaders cannot be built.
     void initialise();
+    // `blobs` is empty while the sun casts real shadows.
     void draw(const Camera& camera, const Mat4& viewProjection, const std::vector<ParticleSystem*>& systems,
-              const std::vector<TrailEmitter*>& trails, Renderer::Stats& stats);
+              const std::vector<TrailEmitter*>& trails, const std::vector<BlobShadow*>& blobs,
+              Renderer::Stats& stats);
 
 private:
     struct Vertex {
@@ -43,6 +47,7 @@ private:
     void appendParticles(const ParticleSystem& ps, const Vec3& eye, const Vec3& camRight, const Vec3& camUp,
                          Renderer::Stats& stats);
     void appendTrail(const TrailEmitter& t, const Vec3& eye, Renderer::Stats& stats);
+    void appendBlob(const BlobShadow& b);
     void flush(bool soft, bool additive, Renderer::Stats& stats);
 
     GlProgram program_;

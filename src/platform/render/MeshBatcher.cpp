@@ -1,30 +1,29 @@
 #include "platform/render/MeshBatcher.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
+#include "platform/render/Culling.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/RenderShaders.h" // generated from shaders/ at build time
-#include "platform/scene/Scene.h"
+#include "platform/render/MeshShading.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/TextureArrays.h"
+#include "platform/scene/GameObject.h"
 
 namespace turf::render {
 
 namespace {
 
-bool sphereVisible(const std::array<Plane, 6>& planes, const Vec3& centre, float radius) {
-    for (const Plane& p : planes) {
-        if (p.getDistanceToPoint(centre) < -radius) {
-            return false;
-        }
-    }
-    return true;
+using namespace meshAttribute;
+
+void instanceAttribute(GLuint location, GLint size, std::size_t offset, GLsizei stride) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(location, 1);
 }
 
 } // namespace
@@ -40,7 +39,6 @@ MeshBatcher::~MeshBatcher() {
 }
 
 void MeshBatcher::initialise() {
-    program_.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -62,20 +60,25 @@ MeshBatcher::GpuMesh& MeshBatcher::gpuMesh(const std::shared_ptr<const Mesh>& me
     glGenBuffers(1, &g.indices);
     glBindVertexArray(g.vao);
     std::vector<float> interleaved;
-    interleaved.reserve(mesh->positions().size() * 6);
+    interleaved.reserve(mesh->positions().size() * 8);
     for (std::size_t i = 0; i < mesh->positions().size(); ++i) {
         const Vec3& p = mesh->positions()[i];
         const Vec3& n = mesh->normals()[i];
-        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+        const Vec2& uv = mesh->uvs()[i];
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
     }
     glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
                  interleaved.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+    const GLsizei vertexStride = 8 * sizeof(float);
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, vertexStride, nullptr);
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, vertexStride,
                           reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(kUv);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, vertexStride,
+                          reinterpret_cast<void*>(6 * sizeof(float)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(std::uint32_t)),
@@ -86,21 +89,14 @@ MeshBatcher::GpuMesh& MeshBatcher::gpuMesh(const std::shared_ptr<const Mesh>& me
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
     for (GLuint col = 0; col < 4; ++col) {
-        glEnableVertexAttribArray(2 + col);
-        glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Instance, model) + col * 4 * sizeof(float)));
-        glVertexAttribDivisor(2 + col, 1);
+        instanceAttribute(kModel + col, 4, offsetof(Instance, model) + col * 4 * sizeof(float), stride);
     }
     for (GLuint col = 0; col < 3; ++col) {
-        glEnableVertexAttribArray(6 + col);
-        glVertexAttribPointer(6 + col, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Instance, normal) + col * 3 * sizeof(float)));
-        glVertexAttribDivisor(6 + col, 1);
+        instanceAttribute(kNormalMatrix + col, 3, offsetof(Instance, normal) + col * 3 * sizeof(float),
+                          stride);
     }
-    glEnableVertexAttribArray(9);
-    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Instance, color)));
-    glVertexAttribDivisor(9, 1);
+    instanceAttribute(kColor, 4, offsetof(Instance, color), stride);
+    instanceAttribute(kTexture, 3, offsetof(Instance, texture), stride);
     glBindVertexArray(0);
     return meshes_.emplace(mesh->id(), g).first->second;
 }
@@ -115,9 +111,9 @@ void MeshBatcher::purgeUnused() {
     });
 }
 
-void MeshBatcher::collect(Scene& scene) {
+void MeshBatcher::collect(const RenderWorld& world, TextureArrays& textures) {
     items_.clear();
-    for (MeshRenderer* r : scene.findObjectsOfType<MeshRenderer>()) {
+    for (const MeshRenderer* r : world.movingRenderers()) {
         const std::shared_ptr<const Mesh>& mesh = r->mesh();
         if (mesh == nullptr || mesh->indices().empty()) {
             continue;
@@ -127,9 +123,14 @@ void MeshBatcher::collect(Scene& scene) {
         item.model = r->transform().localToWorldMatrix();
         item.normal = glm::inverseTranspose(glm::mat3(item.model));
         const Material& m = *r->sharedMaterial();
-        item.color = m.color();
+        const Color& tint = r->tint();
+        item.color = {m.color().r * tint.r, m.color().g * tint.g, m.color().b * tint.b, m.color().a * tint.a};
         item.transparent = m.transparent();
         item.unlit = m.unlit();
+        const StaticBatch::Slot slot = textures.slotFor(m.texture().get());
+        item.textureArray = slot.array;
+        item.layer = slot.layer;
+        item.tileSize = m.tileSize().value_or(Vec2(0.0f));
         item.centre = Vec3(item.model * Vec4(mesh->boundsCenter(), 1.0f));
         const float scale = std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
                                       glm::length(Vec3(item.model[2]))});
@@ -139,29 +140,6 @@ void MeshBatcher::collect(Scene& scene) {
     }
 }
 
-void MeshBatcher::setSceneUniforms(const Camera& camera, const Scene& scene, const Mat4& viewProjection,
-                                   const Light* sun) {
-    const RenderSettings& settings = RenderSettings::of(scene);
-    program_.use();
-    glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    Vec3 lightColour(0.0f);
-    Vec3 direction(0.0f, -1.0f, 0.0f);
-    if (sun != nullptr) {
-        lightColour = Vec3(sun->color().r, sun->color().g, sun->color().b) * sun->intensity();
-        direction = math::normalizedOrZero(sun->direction());
-    }
-    glUniform3fv(program_.uniform("uLightDirection"), 1, glm::value_ptr(direction));
-    glUniform3fv(program_.uniform("uLightColor"), 1, glm::value_ptr(lightColour));
-    const Color& a = settings.ambientColor;
-    glUniform3f(program_.uniform("uAmbient"), a.r, a.g, a.b);
-    const Vec3 eye = camera.transform().position();
-    glUniform3fv(program_.uniform("uCameraPosition"), 1, glm::value_ptr(eye));
-    glUniform1i(program_.uniform("uFogMode"), static_cast<int>(settings.fog));
-    glUniform3f(program_.uniform("uFogParams"), settings.fogStart, settings.fogEnd, settings.fogDensity);
-    const Color& f = settings.fogColor;
-    glUniform3f(program_.uniform("uFogColor"), f.r, f.g, f.b);
-}
-
 // The mesh drawn for an item: its coarse version when it covers few pixels.
 const std::shared_ptr<const Mesh>& MeshBatcher::detailFor(const Item& it, float pixelRadius) {
     constexpr float kLowDetailBelowPixels = 24.0f;
@@ -169,7 +147,7 @@ const std::shared_ptr<const Mesh>& MeshBatcher::detailFor(const Item& it, float 
     return low != nullptr && pixelRadius < kLowDetailBelowPixels ? low : it.meshRef;
 }
 
-void MeshBatcher::cull(const Camera& camera, Renderer::Stats& stats) {
+void MeshBatcher::cull(const Camera& camera, bool transparent, Renderer::Stats& stats) {
     const auto planes = camera.frustumPlanes();
     const std::uint32_t mask = camera.cullingMask().value;
     const Vec3 eye = camera.transform().position();
@@ -182,6 +160,9 @@ void MeshBatcher::cull(const Camera& camera, Renderer::Stats& stats) {
     visible_.clear();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& it = items_[i];
+        if (it.transparent != transparent) {
+            continue;
+        }
         if ((it.layerBit & mask) == 0 || !sphereVisible(planes, it.centre, it.radius)) {
             ++stats.meshesCulled;
             continue;
@@ -193,20 +174,20 @@ void MeshBatcher::cull(const Camera& camera, Renderer::Stats& stats) {
     }
 }
 
-// Opaque first, grouped by mesh and near to far (fewer hidden pixels shaded); then
-// blended ones, far to near.
+// Opaque ones grouped by kind and mesh, near to far (fewer hidden pixels shaded);
+// blended ones far to near.
 void MeshBatcher::sortVisible() {
     std::sort(visible_.begin(), visible_.end(), [&](const Visible& l, const Visible& r) {
         const Item& a = items_[l.item];
         const Item& b = items_[r.item];
-        if (a.transparent != b.transparent) {
-            return !a.transparent;
-        }
         if (a.transparent) {
             return l.distanceSqr > r.distanceSqr;
         }
         if (a.unlit != b.unlit) {
             return !a.unlit;
+        }
+        if (a.textureArray != b.textureArray) {
+            return a.textureArray < b.textureArray;
         }
         if ((*l.mesh)->id() != (*r.mesh)->id()) {
             return (*l.mesh)->id() < (*r.mesh)->id();
@@ -215,45 +196,61 @@ void MeshBatcher::sortVisible() {
     });
 }
 
-void MeshBatcher::draw(const Camera& camera, const Scene& scene, const Mat4& viewProjection, const Light* sun,
-                       Renderer::Stats& stats) {
-    cull(camera, stats);
+template <class SameRun, class DrawRun> void MeshBatcher::forEachRun(SameRun same, DrawRun draw) {
+    std::size_t start = 0;
+    while (start < visible_.size()) {
+        std::size_t end = start + 1;
+        // Blended meshes keep their far-to-near order, so a run only groups neighbours.
+        while (end < visible_.size() && visible_[end].mesh->get() == visible_[start].mesh->get() &&
+               same(items_[visible_[start].item], items_[visible_[end].item])) {
+            ++end;
+        }
+        draw(start, end);
+        start = end;
+    }
+}
+
+void MeshBatcher::draw(const Camera& camera, bool transparent, MeshShading& shading,
+                       const TextureArrays& textures, Renderer::Stats& stats) {
+    cull(camera, transparent, stats);
     if (visible_.empty()) {
         return;
     }
     sortVisible();
-    setSceneUniforms(camera, scene, viewProjection, sun);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-
-    std::size_t start = 0;
-    while (start < visible_.size()) {
-        const Item& first = items_[visible_[start].item];
-        const Mesh* mesh = visible_[start].mesh->get();
-        std::size_t end = start + 1;
-        // Blended meshes keep their far-to-near order, so a run only groups neighbours.
-        while (end < visible_.size()) {
-            const Item& next = items_[visible_[end].item];
-            if (visible_[end].mesh->get() != mesh || next.transparent != first.transparent ||
-                next.unlit != first.unlit) {
-                break;
-            }
-            ++end;
-        }
-        drawRun(start, end, first, *visible_[start].mesh, stats);
-        start = end;
-    }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    forEachRun(
+        [](const Item& a, const Item& b) { return a.unlit == b.unlit && a.textureArray == b.textureArray; },
+        [&](std::size_t start, std::size_t end) {
+            const Item& first = items_[visible_[start].item];
+            const Mesh& mesh = **visible_[start].mesh;
+            shading.setKind(first.unlit, first.transparent);
+            textures.bind(first.textureArray, MeshShading::kTextureUnit);
+            shading.setMeshBounds(mesh.boundsMin(), mesh.boundsMax());
+            drawRun(start, end, *visible_[start].mesh, stats);
+            stats.meshesDrawn += static_cast<int>(end - start);
+        });
+    glBindVertexArray(0);
 }
 
-void MeshBatcher::drawRun(std::size_t start, std::size_t end, const Item& first,
-                          const std::shared_ptr<const Mesh>& mesh, Renderer::Stats& stats) {
+void MeshBatcher::drawDepth(const std::array<Plane, 6>& planes, Renderer::Stats& stats) {
+    visible_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& it = items_[i];
+        if (!it.transparent && sphereVisible(planes, it.centre, it.radius)) {
+            visible_.push_back({i, &it.meshRef, 0.0f});
+        }
+    }
+    std::sort(visible_.begin(), visible_.end(),
+              [](const Visible& l, const Visible& r) { return (*l.mesh)->id() < (*r.mesh)->id(); });
+    forEachRun([](const Item&, const Item&) { return true; },
+               [&](std::size_t start, std::size_t end) {
+                   drawRun(start, end, *visible_[start].mesh, stats);
+                   stats.shadowCasters += static_cast<int>(end - start);
+               });
+    glBindVertexArray(0);
+}
+
+void MeshBatcher::drawRun(std::size_t start, std::size_t end, const std::shared_ptr<const Mesh>& mesh,
+                          Renderer::Stats& stats) {
     instances_.clear();
     for (std::size_t k = start; k < end; ++k) {
         const Item& it = items_[visible_[k].item];
@@ -264,15 +261,11 @@ void MeshBatcher::drawRun(std::size_t start, std::size_t end, const Item& first,
         inst.color[1] = it.color.g;
         inst.color[2] = it.color.b;
         inst.color[3] = it.color.a;
+        inst.texture[0] = it.layer;
+        inst.texture[1] = it.tileSize.x;
+        inst.texture[2] = it.tileSize.y;
         instances_.push_back(inst);
     }
-    if (first.transparent) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-    }
-    glUniform1i(program_.uniform("uUnlit"), first.unlit ? 1 : 0);
-    glUniform1i(program_.uniform("uTransparent"), first.transparent ? 1 : 0);
     GpuMesh& g = gpuMesh(mesh);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance));
@@ -282,7 +275,6 @@ void MeshBatcher::drawRun(std::size_t start, std::size_t end, const Item& first,
     glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances_.size()));
     ++stats.drawCalls;
-    stats.meshesDrawn += static_cast<int>(instances_.size());
 }
 
 } // namespace turf::render

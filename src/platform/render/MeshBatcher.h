@@ -1,9 +1,11 @@
 #pragma once
-// Draws a scene's mesh renderers for one camera: culls them against its view and layers,
-// picks the coarse mesh for what covers few pixels, and draws every run of equal meshes
-// with one instanced call. Meshes are copied to the GPU when first drawn and freed once
-// nobody holds them. Private to the renderer: includes GL.
+// Draws a scene's moving (not static) mesh renderers for one camera or for the sun's
+// shadow map: culls them against the view and layers, picks the coarse mesh for what
+// covers few pixels, and draws every run of equal meshes in one texture array with one
+// instanced call. Meshes are copied to the GPU when first drawn and freed once nobody
+// holds them. Private to the renderer: includes GL.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -12,17 +14,19 @@
 #include <epoxy/gl.h>
 
 #include "platform/math/MathUtil.h"
-#include "platform/render/GlProgram.h"
+#include "platform/math/Plane.h"
 #include "platform/render/Renderer.h"
 
 namespace turf {
 
 class Camera;
-class Light;
 class Mesh;
-class Scene;
+class RenderWorld;
 
 namespace render {
+
+class MeshShading;
+class TextureArrays;
 
 class MeshBatcher {
 public:
@@ -31,13 +35,15 @@ public:
     MeshBatcher(const MeshBatcher&) = delete;
     MeshBatcher& operator=(const MeshBatcher&) = delete;
 
-    // Throws std::runtime_error when the shaders cannot be built.
     void initialise();
     // Once per frame, before the cameras draw: what every camera will choose from.
-    void collect(Scene& scene);
-    // `sun` may be null (no directional light: ambient only).
-    void draw(const Camera& camera, const Scene& scene, const Mat4& viewProjection, const Light* sun,
+    void collect(const RenderWorld& world, TextureArrays& textures);
+    // The opaque or the blended meshes a camera sees, with the shading's lit program in
+    // use and its scene uniforms set.
+    void draw(const Camera& camera, bool transparent, MeshShading& shading, const TextureArrays& textures,
               Renderer::Stats& stats);
+    // The opaque meshes inside the sun's view, with a depth-only program in use.
+    void drawDepth(const std::array<Plane, 6>& planes, Renderer::Stats& stats);
     // At the end of a frame, so that meshes nobody else holds can go.
     void endFrame() { items_.clear(); }
     void purgeUnused();
@@ -54,6 +60,9 @@ private:
         std::uint32_t layerBit = 1;
         bool transparent = false;
         bool unlit = false;
+        int textureArray = 0;
+        float layer = 0;
+        Vec2 tileSize{0.0f}; // zero: the mesh's own coordinates
     };
     // An item that passed a camera's culling, with the detail level chosen for it.
     struct Visible {
@@ -65,6 +74,7 @@ private:
         float model[16];
         float normal[9];
         float color[4];
+        float texture[3]; // layer, tile width, tile height
     };
     struct GpuMesh {
         std::weak_ptr<const Mesh> source;
@@ -77,14 +87,14 @@ private:
     static const std::shared_ptr<const Mesh>& detailFor(const Item& item, float pixelRadius);
     static void release(const GpuMesh& mesh);
     GpuMesh& gpuMesh(const std::shared_ptr<const Mesh>& mesh);
-    void cull(const Camera& camera, Renderer::Stats& stats);
+    void cull(const Camera& camera, bool transparent, Renderer::Stats& stats);
     void sortVisible();
-    void setSceneUniforms(const Camera& camera, const Scene& scene, const Mat4& viewProjection,
-                          const Light* sun);
-    void drawRun(std::size_t start, std::size_t end, const Item& first,
-                 const std::shared_ptr<const Mesh>& mesh, Renderer::Stats& stats);
+    // Draws visible_[start, end) as one instanced call of `mesh`.
+    void drawRun(std::size_t start, std::size_t end, const std::shared_ptr<const Mesh>& mesh,
+                 Renderer::Stats& stats);
+    // Runs of neighbours in visible_ that one call can draw.
+    template <class SameRun, class DrawRun> void forEachRun(SameRun same, DrawRun draw);
 
-    GlProgram program_;
     GLuint instanceBuffer_ = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::vector<Item> items_;

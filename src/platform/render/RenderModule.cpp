@@ -108,6 +108,8 @@ void registerComponents(ComponentRegistry& registry) {
                                       [](Camera& c, const Camera::ClearFlags& v) { c.setClearFlags(v); })
         .property<float>("depth", [](Camera& c, const float& v) { c.setDepth(v); })
         .property<LayerMask>("cullingMask", [](Camera& c, const LayerMask& v) { c.setCullingMask(v); })
+        .property<bool>("fog", [](Camera& c, const bool& v) { c.setDrawsFog(v); })
+        .property<int>("refreshInterval", [](Camera& c, const int& v) { c.setRefreshInterval(v); })
         .property<std::shared_ptr<const RenderTexture>>(
             "targetTexture", [](Camera& c, const auto& t) { c.setTargetTexture(t); });
 

@@ -1,5 +1,6 @@
 #include "platform/render/RenderSettings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -47,16 +48,33 @@ RenderSettings RenderSettings::fromJson(const nlohmann::json& doc, const std::st
     if (!doc.is_object()) {
         read.fail("", "expected an object");
     }
-    bool fogGiven = false, linearGiven = false, densityGiven = false;
+    bool fogGiven = false, linearGiven = false, densityGiven = false, fogColourGiven = false;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const std::string& key = it.key();
         const nlohmann::json& v = it.value();
         if (key == "ambientColor") {
             s.ambientColor = read.color(v, key);
+        } else if (key == "ambientGroundColor") {
+            s.ambientGroundColor = read.color(v, key);
+        } else if (key == "skyZenith") {
+            s.skyZenith = read.color(v, key);
+        } else if (key == "skyHorizon") {
+            s.skyHorizon = read.color(v, key);
+        } else if (key == "shadowDistance") {
+            s.shadowDistance = read.number(v, key);
+            if (s.shadowDistance <= 0) {
+                read.fail(key, "must be greater than 0");
+            }
+        } else if (key == "detailDistance") {
+            s.detailDistance = read.number(v, key);
+            if (s.detailDistance <= 0) {
+                read.fail(key, "must be greater than 0");
+            }
         } else if (key == "clearColor") {
             s.clearColor = read.color(v, key);
         } else if (key == "fogColor") {
             s.fogColor = read.color(v, key);
+            fogColourGiven = true;
         } else if (key == "fogStart") {
             s.fogStart = read.number(v, key);
             linearGiven = true;
@@ -93,7 +111,41 @@ RenderSettings RenderSettings::fromJson(const nlohmann::json& doc, const std::st
     if (s.fogDensity < 0) {
         read.fail("fogDensity", "must not be negative");
     }
+    if (s.skyZenith.has_value() != s.skyHorizon.has_value()) {
+        read.fail(s.skyZenith ? "skyHorizon" : "skyZenith", "a sky needs both skyZenith and skyHorizon");
+    }
+    if (s.skyHorizon && !fogColourGiven) {
+        s.fogColor = *s.skyHorizon;
+    }
     return s;
+}
+
+namespace {
+
+// Towards the grey of the same brightness, scaled: colours under an overcast sky.
+Color overcast(const Color& c, float amount, float brightness) {
+    const float grey = (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) * brightness;
+    return {c.r + (grey - c.r) * amount, c.g + (grey - c.g) * amount, c.b + (grey - c.b) * amount, c.a};
+}
+
+} // namespace
+
+RenderSettings::Air RenderSettings::air() const {
+    const float w = std::clamp(wetness, 0.0f, 1.0f);
+    Air a;
+    a.sunFactor = 1.0f - 0.55f * w;
+    a.ambientSky = overcast(ambientColor, 0.5f * w, 1.05f);
+    a.ambientGround = overcast(ambientGroundColor.value_or(ambientColor), 0.5f * w, 1.0f);
+    a.fogColor = overcast(fogColor, 0.7f * w, 0.85f);
+    a.fogStart = fogStart * (1.0f - 0.5f * w);
+    a.fogEnd = fogStart + (fogEnd - fogStart) * (1.0f - 0.4f * w);
+    a.fogDensity = fogDensity * (1.0f + 0.6f * w);
+    a.sky = skyZenith.has_value() && skyHorizon.has_value();
+    if (a.sky) {
+        a.zenith = overcast(*skyZenith, 0.75f * w, 0.8f);
+        a.horizon = overcast(*skyHorizon, 0.7f * w, 0.85f);
+    }
+    return a;
 }
 
 RenderSettings& RenderSettings::of(const Scene& scene) {

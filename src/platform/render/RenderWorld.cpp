@@ -1,8 +1,7 @@
 #include "platform/render/RenderWorld.h"
 
-#include <functional>
-
 #include <algorithm>
+#include <functional>
 
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
@@ -15,6 +14,11 @@
 #include "platform/scene/Transform.h"
 
 namespace turf {
+
+RenderWorld::RenderWorld() {
+    static std::uint64_t counter = 0;
+    id_ = ++counter;
+}
 
 RenderWorld* RenderWorld::find(const Scene& scene) {
     return scene.system<RenderWorld>();
@@ -38,10 +42,24 @@ void RenderWorld::remove(MeshRenderer& r) {
     moving_.remove(&r);
 }
 
-void RenderWorld::add(Light& l) {
-    if (std::find(lights_.begin(), lights_.end(), &l) == lights_.end()) {
-        lights_.push_back(&l);
+namespace {
+template <class T> void addOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) {
+        list.push_back(item);
     }
+}
+} // namespace
+
+void RenderWorld::add(Camera& c) {
+    addOnce(cameras_, &c);
+}
+
+void RenderWorld::remove(Camera& c) {
+    std::erase(cameras_, &c);
+}
+
+void RenderWorld::add(Light& l) {
+    addOnce(lights_, &l);
 }
 
 void RenderWorld::remove(Light& l) {

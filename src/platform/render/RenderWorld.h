@@ -23,14 +23,17 @@ class TrailEmitter;
 
 class RenderWorld final : public SceneSystem {
 public:
+    RenderWorld();
     // The scene's world; null when it has none.
     static RenderWorld* find(const Scene& scene);
+    // Unique for the life of the process (a new scene's world is never taken for the last).
+    std::uint64_t id() const { return id_; }
 
     // Live (active and enabled) components of each kind, in no particular order except
-    // lights, which keep the order they were switched on in.
+    // cameras and lights, which keep the order they were switched on in.
     const std::vector<MeshRenderer*>& movingRenderers() const { return moving_.items; }
     const std::vector<MeshRenderer*>& staticRenderers() const { return static_.items; }
-    const std::vector<Camera*>& cameras() const { return cameras_.items; }
+    const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<Light*>& lights() const { return lights_; }
     const std::vector<ParticleSystem*>& particleSystems() const { return particles_.items; }
     const std::vector<TrailEmitter*>& trails() const { return trails_.items; }
@@ -44,8 +47,8 @@ public:
     // Called by the components as they go live and stop.
     void add(MeshRenderer& r);
     void remove(MeshRenderer& r);
-    void add(Camera& c) { cameras_.add(&c); }
-    void remove(Camera& c) { cameras_.remove(&c); }
+    void add(Camera& c);
+    void remove(Camera& c);
     void add(Light& l);
     void remove(Light& l);
     void add(ParticleSystem& p) { particles_.add(&p); }
@@ -98,12 +101,13 @@ private:
 
     Set<MeshRenderer> moving_;
     Set<MeshRenderer> static_;
-    Set<Camera> cameras_;
+    std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
     Set<ParticleSystem> particles_;
     Set<TrailEmitter> trails_;
     Set<BlobShadow> blobs_;
     std::uint64_t staticVersion_ = 0;
+    std::uint64_t id_;
 };
 
 } // namespace turf

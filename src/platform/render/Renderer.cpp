@@ -9,29 +9,86 @@
 #include "platform/render/EffectBatcher.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshBatcher.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/MeshShading.h"
 #include "platform/render/RenderPass.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTargets.h"
-#include "platform/render/TrailEmitter.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/SceneryBatcher.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/SkyPass.h"
+#include "platform/render/TextureArrays.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 namespace turf {
 
+namespace {
+
+int shadowMapSize(GraphicsQuality::Shadows q) {
+    return q == GraphicsQuality::Shadows::High ? 2048 : 1024;
+}
+
+int shadowTaps(GraphicsQuality::Shadows q) {
+    return q == GraphicsQuality::Shadows::High ? 4 : 1;
+}
+
+// Where the camera looks on the ground: a little ahead of it, so the shadowed square
+// covers what fills the view rather than what lies behind.
+Vec3 focusOf(const Camera& camera, float radius) {
+    Vec3 ahead = camera.transform().forward();
+    ahead.y = 0;
+    const Vec3 eye = camera.transform().position();
+    return Vec3(eye.x, 0.0f, eye.z) + math::normalizedOrZero(ahead) * (radius * 0.5f);
+}
+
+} // namespace
+
 struct Renderer::Impl {
     bool initialised = false;
+    render::MeshShading shading;
+    render::TextureArrays textures;
     render::MeshBatcher meshes;
+    render::SceneryBatcher scenery;
+    render::ShadowMap shadowMap;
+    render::SkyPass sky;
     render::EffectBatcher effects;
     render::RenderTargets targets;
     std::vector<RenderPass*> passes;
     const Light* sun = nullptr;
-    std::vector<ParticleSystem*> systems;
-    std::vector<TrailEmitter*> trails;
+    render::MeshShading::Shadow shadow;
+    std::vector<BlobShadow*> noBlobs;
     Stats stats;
     std::uint64_t frames = 0;
 
-    void drawCamera(Camera& camera, Scene& scene) {
+    void initialise() {
+        shading.initialise();
+        meshes.initialise();
+        sky.initialise();
+        effects.initialise();
+        initialised = true;
+    }
+
+    void clearTo(const Camera& camera, const RenderSettings& settings, bool withSky) {
+        glDepthMask(GL_TRUE);
+        switch (camera.clearFlags()) {
+        case Camera::ClearFlags::Color: {
+            const Color c =
+                withSky ? settings.air().horizon : camera.clearColor().value_or(settings.clearColor);
+            glClearColor(c.r, c.g, c.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case Camera::ClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::ClearFlags::Nothing:
+            break;
+        }
+    }
+
+    void drawCamera(Camera& camera, Scene& scene, const RenderWorld& world, bool shadowed) {
         const RenderSettings& settings = RenderSettings::of(scene);
         int width = 0;
         int height = 0;
@@ -45,70 +102,125 @@ struct Renderer::Impl {
             height = std::max(1, scene.runtime().screen().height());
         }
         glViewport(0, 0, width, height);
-        glDepthMask(GL_TRUE);
-        switch (camera.clearFlags()) {
-        case Camera::ClearFlags::Color: {
-            const Color c = camera.clearColor().value_or(settings.clearColor);
-            glClearColor(c.r, c.g, c.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        }
-        case Camera::ClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
-        case Camera::ClearFlags::Nothing:
-            break;
-        }
+        const bool withSky = settings.air().sky && !camera.orthographic() &&
+                             camera.clearFlags() == Camera::ClearFlags::Color && !camera.clearColor();
+        clearTo(camera, settings, withSky);
         const Mat4 viewProjection = camera.viewProjectionMatrix();
-        meshes.draw(camera, scene, viewProjection, sun, stats);
-        effects.draw(camera, viewProjection, systems, trails, stats);
+        const auto planes = camera.frustumPlanes();
+        const std::uint32_t mask = camera.cullingMask().value;
+        const render::MeshShading::Shadow none;
+
+        shading.begin(camera, viewProjection, sun, settings, shadowed ? shadow : none);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        const Vec3 eye = camera.transform().position();
+        scenery.draw(planes, eye, settings.detailDistance, mask, false, shading, textures, stats);
+        meshes.draw(camera, false, shading, textures, stats);
+        if (withSky) {
+            sky.draw(camera, viewProjection, settings.air(), sun);
+            ++stats.drawCalls;
+        }
+
+        shading.begin(camera, viewProjection, sun, settings, shadowed ? shadow : none);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        scenery.draw(planes, eye, settings.detailDistance, mask, true, shading, textures, stats);
+        meshes.draw(camera, true, shading, textures, stats);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+
+        effects.draw(camera, viewProjection, world.particleSystems(), world.trails(),
+                     shadow.texture != 0 ? noBlobs : world.blobShadows(), stats);
         ++stats.cameras;
+    }
+
+    // The sun's view round the first on-screen camera's focus; no shadow when shadows
+    // are off or nothing lights or looks at the scene.
+    void drawShadowMap(const Scene& scene, const Camera* viewer) {
+        shadow = render::MeshShading::Shadow{};
+        const GraphicsQuality::Shadows quality = scene.runtime().graphics().shadows;
+        if (quality == GraphicsQuality::Shadows::Off || sun == nullptr || viewer == nullptr) {
+            return;
+        }
+        const float radius = RenderSettings::of(scene).shadowDistance;
+        const Vec3 focus = focusOf(*viewer, radius);
+        const int size = shadowMapSize(quality);
+        shadowMap.fit(focus, radius, sun->direction(), size, scenery.version());
+        const int before = stats.drawCalls;
+        const auto planes = shadowMap.planes();
+        if (shadowMap.sceneryOutdated()) {
+            shadowMap.beginScenery();
+            shading.beginDepth(shadowMap.viewProjection());
+            scenery.drawDepth(planes, stats);
+        }
+        shadowMap.beginMoving();
+        shading.beginDepth(shadowMap.viewProjection());
+        meshes.drawDepth(planes, stats);
+        shadowMap.endDrawing();
+        stats.shadowDrawCalls = stats.drawCalls - before;
+        shadow.taps = shadowTaps(quality);
+        shadow.texel = 1.0f / static_cast<float>(size);
+        shadow.lookup = shadowMap.lookup();
+        shadow.centre = {focus.x, focus.z};
+        // Faded out inside the square the map covers, however its steps fall.
+        shadow.fadeStart = radius * 0.7f;
+        shadow.fadeEnd = radius * 0.95f;
+        shadow.texture = shadowMap.texture();
     }
 
     void drawFrame(Scene& scene) {
         if (!initialised) {
-            meshes.initialise();
-            effects.initialise();
-            initialised = true;
+            initialise();
         }
         stats = Stats{};
-        // One look at the scene per frame; every camera draws from these lists.
-        meshes.collect(scene);
-        sun = scene.findObjectOfType<Light>();
-        systems = scene.findObjectsOfType<ParticleSystem>();
-        trails = scene.findObjectsOfType<TrailEmitter>();
-
+        const int width = std::max(1, scene.runtime().screen().width());
+        const int height = std::max(1, scene.runtime().screen().height());
+        const RenderWorld* world = RenderWorld::find(scene);
         std::vector<Camera*> offscreen;
         std::vector<Camera*> onscreen;
-        for (Camera* c : scene.findObjectsOfType<Camera>()) {
-            (c->targetTexture() != nullptr ? offscreen : onscreen).push_back(c);
+        if (world != nullptr) {
+            scenery.update(*world, textures);
+            meshes.collect(*world, textures);
+            textures.upload();
+            sun = world->lights().empty() ? nullptr : world->lights().front();
+            for (Camera* c : world->cameras()) {
+                (c->targetTexture() != nullptr ? offscreen : onscreen).push_back(c);
+            }
         }
         auto byDepth = [](const Camera* a, const Camera* b) {
             return a->depth() < b->depth();
         };
         std::stable_sort(offscreen.begin(), offscreen.end(), byDepth);
         std::stable_sort(onscreen.begin(), onscreen.end(), byDepth);
-
-        const int width = std::max(1, scene.runtime().screen().width());
-        const int height = std::max(1, scene.runtime().screen().height());
+        drawShadowMap(scene, onscreen.empty() ? nullptr : onscreen.front());
         for (Camera* c : offscreen) {
-            drawCamera(*c, scene);
+            // A picture that may lag a frame (the map) is redrawn only every few frames.
+            if (frames % static_cast<std::uint64_t>(c->refreshInterval()) == 0) {
+                drawCamera(*c, scene, *world, false);
+            }
         }
         if (onscreen.empty()) {
             // Nothing looks at the scene: show the clear colour rather than stale pixels.
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, width, height);
-            const Color& c = RenderSettings::of(scene).clearColor;
+            const RenderSettings* settings = RenderSettings::find(scene);
+            const Color c = settings != nullptr ? settings->clearColor : RenderSettings{}.clearColor;
             glClearColor(c.r, c.g, c.b, 1.0f);
             glDepthMask(GL_TRUE);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
         for (Camera* c : onscreen) {
-            drawCamera(*c, scene);
+            drawCamera(*c, scene, *world, shadow.texture != 0);
         }
         meshes.endFrame();
-        systems.clear();
-        trails.clear();
         sun = nullptr;
 
         drawPasses(scene, width, height);
@@ -129,6 +241,7 @@ struct Renderer::Impl {
         glDepthMask(GL_TRUE);
         glUseProgram(0);
         glBindVertexArray(0);
+        glActiveTexture(GL_TEXTURE0);
         for (RenderPass* pass : std::vector<RenderPass*>(passes)) {
             pass->draw(scene, width, height);
         }

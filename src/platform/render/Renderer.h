@@ -2,13 +2,19 @@
 // Draws a scene with OpenGL, in window mode only (a current OpenGL 3.3 core context is
 // needed from the first drawFrame on; the constructor makes no GL calls).
 //
-// Each frame: every enabled camera with a target texture (rising depth), then every
-// enabled camera that draws to the screen (rising depth; the main camera among them).
-// Each camera draws the active mesh renderers on its culling layers, lit by the
-// scene's first directional light plus ambient light and fog from the scene's render
-// settings, then particles and trails. Last, each render pass (the UI) in the order it
-// was added, with the screen's framebuffer bound, the viewport on the whole screen,
-// depth test and face culling off, alpha blending on, and no program or vertex array bound.
+// Each frame, drawing from the scene's RenderWorld lists (a scene without one shows its
+// clear colour): the merged scenery is rebuilt if its static renderers changed; with
+// shadows on (the runtime's GraphicsQuality), the sun's shadow map is drawn round the
+// focus of the first camera that draws to the screen; then every enabled camera with a
+// target texture (rising depth), then every enabled camera that draws to the screen
+// (rising depth; the main camera among them). Each camera draws the opaque scenery and
+// mesh renderers on its culling layers, lit by the scene's first directional light
+// (shadowed, for cameras that draw to the screen), ambient light and fog from the
+// scene's render settings; then the sky (perspective cameras that clear to a colour, in
+// scenes that have one); then blended meshes; then blob shadows (with shadows off),
+// particles and trails. Last, each render pass (the UI) in the order it was added, with
+// the screen's framebuffer bound, the viewport on the whole screen, depth test and face
+// culling off, alpha blending on, and no program or vertex array bound.
 
 #include <memory>
 
@@ -26,6 +32,9 @@ public:
         int meshesCulled = 0; // outside a camera's view or layers
         int particles = 0;
         int trailSegments = 0;
+        int sceneryRanges = 0;   // runs of merged scenery cells drawn, over all cameras and the sun
+        int shadowDrawCalls = 0; // of drawCalls, those filling the shadow map
+        int shadowCasters = 0;   // moving mesh renderers drawn into it
     };
 
     Renderer();

@@ -1,14 +1,15 @@
 #include "platform/render/StaticBatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include <algorithm>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 namespace turf {
@@ -44,18 +45,48 @@ struct Entry {
     StaticBatch::Kind kind;
     float layer;
     std::pair<int, int> cell;
+    float top; // highest point, world
 };
 
 Color operator*(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// Round props (poles, wheels, bins, tree crowns) are merged with their coarse mesh: at
+// their size fewer sides hardly show, and there are hundreds of them.
+const Mesh& detailFor(const Mesh& mesh, const Vec3& scale) {
+    constexpr float kCoarseBelowMetres = 4.0f;
+    const Vec3 size = (mesh.boundsMax() - mesh.boundsMin()) * scale;
+    const bool small = std::max(size.x, size.z) < kCoarseBelowMetres;
+    return small && mesh.lowDetail() != nullptr ? *mesh.lowDetail() : mesh;
+}
+
+float worldRadius(const MeshRenderer& r) {
+    const Vec3 scale = scaleOf(r.transform().localToWorldMatrix());
+    return r.mesh()->boundsRadius() * std::max({scale.x, scale.y, scale.z});
+}
+
+// A face turned down at ground level (the underside of a slab, a kerb, a building) can
+// never be seen from the street: left out, the scenery has a sixth fewer triangles.
+bool facesTheGround(const StaticBatch::Part& part, std::uint32_t base, std::uint32_t a, std::uint32_t b,
+                    std::uint32_t c) {
+    constexpr float kGroundLevel = 0.2f; // metres: the road, the pavements, the plazas
+    const StaticBatch::Vertex* v[3] = {&part.vertices[base + a], &part.vertices[base + b],
+                                       &part.vertices[base + c]};
+    for (const StaticBatch::Vertex* p : v) {
+        if (p->normal.y > -0.99f || p->position.y > kGroundLevel) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void append(StaticBatch::Part& part, StaticBatch::Cell& cell, const MeshRenderer& r, float layer) {
-    const Mesh& mesh = *r.mesh();
     const Material& material = *r.sharedMaterial();
     const Mat4 model = r.transform().localToWorldMatrix();
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
     const Vec3 scale = scaleOf(model);
+    const Mesh& mesh = detailFor(*r.mesh(), scale);
     const Color color = material.color() * r.tint();
     const auto base = static_cast<std::uint32_t>(part.vertices.size());
     for (std::size_t i = 0; i < mesh.positions().size(); ++i) {
@@ -72,10 +103,15 @@ void append(StaticBatch::Part& part, StaticBatch::Cell& cell, const MeshRenderer
         cell.min = glm::min(cell.min, v.position);
         cell.max = glm::max(cell.max, v.position);
     }
-    for (std::uint32_t index : mesh.indices()) {
-        part.indices.push_back(base + index);
+    const auto& idx = mesh.indices();
+    const std::size_t before = part.indices.size();
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+        if (facesTheGround(part, base, idx[i], idx[i + 1], idx[i + 2])) {
+            continue;
+        }
+        part.indices.insert(part.indices.end(), {base + idx[i], base + idx[i + 1], base + idx[i + 2]});
     }
-    cell.indexCount += static_cast<std::uint32_t>(mesh.indices().size());
+    cell.indexCount += static_cast<std::uint32_t>(part.indices.size() - before);
 }
 
 } // namespace
@@ -97,15 +133,23 @@ StaticBatch StaticBatch::build(const std::vector<MeshRenderer*>& renderers, cons
         const Material& m = *r->sharedMaterial();
         const Slot slot = place(m.texture().get());
         const Vec3 centre = Vec3(r->transform().localToWorldMatrix() * Vec4(r->mesh()->boundsCenter(), 1.0f));
-        entries.push_back({r,
-                           {slot.array, m.transparent(), m.unlit()},
-                           slot.layer,
-                           {static_cast<int>(std::floor(centre.x / cellSize)),
-                            static_cast<int>(std::floor(centre.z / cellSize))}});
+        const float radius = worldRadius(*r);
+        entries.push_back(
+            {r,
+             {slot.array, m.transparent(), m.unlit(), r->gameObject().layerBit(), radius < kSmallRadius},
+             slot.layer,
+             {static_cast<int>(std::floor(centre.x / cellSize)),
+              static_cast<int>(std::floor(centre.z / cellSize))},
+             centre.y + radius});
     }
-    // Grouped by kind, then by cell, so each cell is one run of indices.
+    // Grouped by kind, then by cell, so each cell is one run of indices; within a cell
+    // the tall first: seen from the street, buildings hide what lies behind them and
+    // roads the ground beneath, so the depth test spares shading those.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.kind != b.kind ? a.kind < b.kind : a.cell < b.cell;
+        if (a.kind != b.kind) {
+            return a.kind < b.kind;
+        }
+        return a.cell != b.cell ? a.cell < b.cell : a.top > b.top;
     });
     StaticBatch batch;
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -31,6 +31,8 @@ public:
         int textureArray = 0;
         bool transparent = false;
         bool unlit = false;
+        std::uint32_t layerBit = 1; // the objects' layer, for cameras' culling masks
+        bool small = false;         // props under kSmallRadius, left out beyond a detail distance
         auto operator<=>(const Kind&) const = default;
     };
     // A contiguous run of indices whose triangles lie in one ground cell.
@@ -52,6 +54,9 @@ public:
         float layer = 0;
     };
     using Placement = std::function<Slot(const Texture*)>;
+
+    // Metres of bounding radius below which a renderer counts as a small prop.
+    static constexpr float kSmallRadius = 3.0f;
 
     // Renderers without a mesh are skipped. `cellSize` in metres.
     static StaticBatch build(const std::vector<MeshRenderer*>& renderers, const Placement& place,

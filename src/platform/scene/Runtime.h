@@ -4,6 +4,7 @@
 // owns one; tests build their own.
 
 #include "platform/base/Random.h"
+#include "platform/scene/GraphicsQuality.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/WallClock.h"
@@ -32,6 +33,7 @@ public:
     Time& time() { return time_; }
     WallClock& clock() { return clock_; }
     Screen& screen() { return screen_; }
+    GraphicsQuality& graphics() { return graphics_; }
     Random& random() { return random_; }
     StoreView& store() { return *store_; }
     AnalyticsService& analytics() { return *analytics_; }
@@ -50,6 +52,7 @@ private:
     Time time_;
     WallClock clock_;
     Screen screen_;
+    GraphicsQuality graphics_;
     Random random_;
     StoreView* store_;
     AnalyticsService* analytics_;

@@ -3,6 +3,7 @@
 #include "platform/render/StaticBatch.h"
 
 #include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "RenderTestWorld.h"
@@ -58,7 +59,7 @@ TEST_F(StaticBatchScene, MergesByKindAndGroundCellInWorldSpace) {
     load(R"([
         {"name": "WallA", "position": [5, 0, 5], "components": [{"type": "MeshRenderer", "mesh": "box", "static": true,
                                                                    "tint": [0.5, 1, 1]}]},
-        {"name": "WallB", "position": [10, 0, 12], "components": [{"type": "MeshRenderer", "mesh": "box", "static": true}]},
+        {"name": "WallB", "position": [10, 3, 12], "components": [{"type": "MeshRenderer", "mesh": "box", "static": true}]},
         {"name": "FarWall", "position": [95, 0, 5], "scale": [2, 2, 2],
          "components": [{"type": "MeshRenderer", "mesh": "box", "static": true}]},
         {"name": "Window", "position": [5, 2, 5],
@@ -84,9 +85,11 @@ TEST_F(StaticBatchScene, MergesByKindAndGroundCellInWorldSpace) {
     ASSERT_EQ(brick->cells.size(), 2u) << "the two near walls share a cell, the far one has its own";
     const StaticBatch::Cell& near = brick->cells[0].max.x < 50 ? brick->cells[0] : brick->cells[1];
     const StaticBatch::Cell& far = &near == &brick->cells[0] ? brick->cells[1] : brick->cells[0];
-    EXPECT_EQ(near.indexCount, 2 * Mesh::primitive(Mesh::Primitive::Box)->indices().size());
+    const std::size_t box = Mesh::primitive(Mesh::Primitive::Box)->indices().size();
+    EXPECT_EQ(near.indexCount, 2 * box - 6)
+        << "the wall on the ground loses its underside, the raised one keeps it";
     EXPECT_TRUE(math::approximatelyEqual(near.min, Vec3(4.5f, -0.5f, 4.5f)));
-    EXPECT_TRUE(math::approximatelyEqual(near.max, Vec3(10.5f, 0.5f, 12.5f)));
+    EXPECT_TRUE(math::approximatelyEqual(near.max, Vec3(10.5f, 3.5f, 12.5f)));
     EXPECT_TRUE(math::approximatelyEqual(far.min, Vec3(94, -1, 4)));
     for (std::uint32_t i = near.firstIndex; i < near.firstIndex + near.indexCount; ++i) {
         const StaticBatch::Vertex& v = brick->vertices[brick->indices[i]];
@@ -98,9 +101,11 @@ TEST_F(StaticBatchScene, MergesByKindAndGroundCellInWorldSpace) {
         return std::abs(v.color.r - 0.5f) < 1e-6f && std::abs(v.color.g - 0.5f) < 1e-6f;
     });
     EXPECT_TRUE(anyTinted);
-    EXPECT_EQ(batch.triangleCount() * 3, 3 * Mesh::primitive(Mesh::Primitive::Box)->indices().size() +
-                                             Mesh::primitive(Mesh::Primitive::Quad)->indices().size() +
-                                             Mesh::primitive(Mesh::Primitive::Sphere)->indices().size());
+    // The two walls on the ground lose their undersides; the quad stands clear of it; the
+    // lamp is small enough for its coarse mesh.
+    EXPECT_EQ(batch.triangleCount() * 3,
+              3 * box - 12 + Mesh::primitive(Mesh::Primitive::Quad)->indices().size() +
+                  Mesh::primitive(Mesh::Primitive::Sphere)->lowDetail()->indices().size());
 }
 
 } // namespace
