@@ -210,8 +210,9 @@ def parked_car(name, x, z, along_x, rng):
 
 
 def pavement_props(hood, cx, cz, rng):
-    """Lamps and trees at the kerb, benches and bins against the buildings, on all four
-    sides of a block; nothing in front of the entrances into the plaza."""
+    """Lamps and trees at the kerb, a bench and a bin against a wall, on all four sides of a
+    block, all in front of the corner buildings: the middle of each side, where the ways
+    into the plaza and its alleys open, stays clear for walkers and cars alike."""
     prefix = hood.replace(" ", "")
     out = []
     kerb_line = SLAB / 2 - 0.7
@@ -221,10 +222,10 @@ def pavement_props(hood, cx, cz, rng):
             # `offset` from the block centre outward, `along` the side.
             return (cx + nx * offset + nz * along, cz + nz * offset + nx * along)
 
-        for k, along in enumerate((-21, 7, -7, 21)):
+        for k, along in enumerate((-23, -15, 15, 23)):
             x, z = at(kerb_line, along)
             out.append(lamp(f"{prefix}Lamp{side}_{k}", x, z, (nx, nz)))
-        for k, along in enumerate((-14, 14)):
+        for k, along in enumerate((-19, 19)):
             x, z = at(kerb_line, along)
             out.append(tree(f"{prefix}Tree{side}_{k}", x, z, rng))
         yaw = {(1, 0): 90, (-1, 0): -90, (0, 1): 0, (0, -1): 180}[(nx, nz)]
@@ -260,8 +261,8 @@ def streets(rng):
 
 
 def parked_cars(prefix, line, start, end, along_x, rng):
-    side = rng.choice((-1, 1))
-    offset = line + side * (CARRIAGEWAY / 2 - 1.25)
+    # Always on the west or south kerb: the lane the player's car starts in stays clear.
+    offset = line - (CARRIAGEWAY / 2 - 1.25)
     out = []
     at = start + rng.uniform(0, 6)
     k = 0
