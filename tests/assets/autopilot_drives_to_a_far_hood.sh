@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# With the four hoods round the start already taken, the next is about 98 m away: the
+# With the four hoods round the start already taken, the next is over 100 m away: the
 # autopilot gets into the car, drives most of the way, gets out, walks in and captures it.
 set -euo pipefail
 turf="$1"
@@ -12,7 +12,7 @@ command -v sqlite3 >/dev/null || { echo "skipped: sqlite3 is not installed (scri
 for hood in Docks Market Foundry "Old Town"; do
     sqlite3 "$data/store.sqlite" "INSERT INTO entries VALUES ('CatchedHood$hood', 'int', 1);"
 done
-log="$("$turf" --headless --autopilot --frames 8000 --fixed-dt 0.02 --seed 3 --data-dir "$data" 2>&1)"
+log="$("$turf" --headless --autopilot --frames 10000 --fixed-dt 0.02 --seed 3 --data-dir "$data" 2>&1)"
 grep '^autopilot:' <<<"$log" | head -20
 grep -q '^autopilot: getting into the car' <<<"$log" || fail "never got into the car"
 driven="$(sed -n 's/^autopilot: out of the car after \([0-9]*\) m of driving.*/\1/p' <<<"$log" | head -1)"

@@ -13,14 +13,17 @@ GENERATED = ("scenes", "templates", "materials")
 
 
 def written_by_each(tools, out):
-    """Runs every generator into its own folder; returns {relative path: generator}."""
+    """Runs every generator into its own folder, all at once; returns {relative path: generator}."""
     written, problems = {}, []
-    for generator in sorted(tools.glob("make_*.py")):
-        folder = out / generator.stem
-        run = subprocess.run([sys.executable, str(generator), str(folder)], capture_output=True, text=True)
+    generators = sorted(tools.glob("make_*.py"))
+    runs = [subprocess.Popen([sys.executable, str(g), str(out / g.stem)], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE, text=True) for g in generators]
+    for generator, run in zip(generators, runs):
+        _, stderr = run.communicate()
         if run.returncode != 0:
-            problems.append(f"tools/{generator.name} failed:\n{run.stderr}")
+            problems.append(f"tools/{generator.name} failed:\n{stderr}")
             continue
+        folder = out / generator.stem
         for path in sorted(p for p in folder.rglob("*") if p.is_file()):
             relative = path.relative_to(folder).as_posix()
             if relative in written:

@@ -51,7 +51,9 @@ bool WalkToHood::step(PilotFrame& frame) {
         return true;
     }
     const std::string name = hood->gameObject().name();
-    if (!hood_.empty() && name != hood_) {
+    // The nearest hood changes when the last one falls, but also when the player was carried
+    // (the car) closer to another; only a capture counts.
+    if (!hood_.empty() && name != hood_ && target_ && target_->IsCatch()) {
         ++captures_;
         frame.narration.say(hood_ + " captured (" + std::to_string(captures_) + " so far)");
     }
@@ -59,6 +61,7 @@ bool WalkToHood::step(PilotFrame& frame) {
     const float toCentre = flatDistance(centre, at);
     if (name != hood_) {
         hood_ = name;
+        target_ = Ref<HoodBehaviour>(hood);
         path_.clear();
         frame.narration.say("walking to " + name + ", " + std::to_string(static_cast<int>(toCentre)) +
                             " m away");
@@ -85,7 +88,9 @@ Vec3 WalkToHood::nextCorner(PilotFrame& frame, const Vec3& at, const Vec3& goal)
         corner_ = path_.size() > 1 ? 1 : 0;
         nextPlan_ = frame.now + 2.0;
     }
-    while (corner_ + 1 < path_.size() && flatDistance(path_[corner_], at) < 0.8f) {
+    // A corner counts as reached only well inside the clearance the mesh keeps from walls:
+    // turning early for the next one walks the player into the wall it was rounding.
+    while (corner_ + 1 < path_.size() && flatDistance(path_[corner_], at) < 0.4f) {
         ++corner_;
     }
     // Unstick: when hardly any ground was covered in three seconds, plan afresh.

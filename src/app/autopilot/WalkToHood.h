@@ -5,6 +5,7 @@
 
 #include "app/autopilot/AutopilotTask.h"
 #include "platform/math/MathUtil.h"
+#include "platform/scene/Ref.h"
 
 namespace turf {
 
@@ -28,6 +29,7 @@ private:
     std::vector<Vec3> path_;
     std::size_t corner_ = 0;
     std::string hood_;
+    Ref<HoodBehaviour> target_; // the hood walked to, so only its capture is counted
     int captures_ = 0;
     bool waiting_ = false;
     Vec3 progressMark_{0.0f};
