@@ -122,8 +122,14 @@ def hud_panel():
                  [image("#2d8f4ee0", raycast=True), {"type": "Button"}] + CLICK,
                  [rect("RestartLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("RESTART", 52)])]),
         ]), scale=[0, 0, 1]),
-        roulette_panel(),
     ])
+
+
+def roulette_canvas():
+    """The roulette follows a capture or a payout and waits for an answer, so it sits above
+    everything, the shop window included."""
+    return rect("RouletteCanvas", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "Canvas", "sortingOrder": 20}], [
+        rect("RouletteSafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [roulette_panel()])])
 
 
 def money_label():
@@ -793,6 +799,7 @@ def scene():
         hud(),
         allies_controller(),
         shop(),
+        roulette_canvas(),
         pause_canvas(),
         tutorial(),
         {"name": "Review", "components": [{"type": "Review"}]},
