@@ -8,3 +8,4 @@ ENEMY = 6
 ALLY = 7
 PLAYER = 8
 ZONE = 9       # a hood's capture zone (trigger)
+MAP = 10       # drawn by the map camera alone: hood tiles, the waypoint's target

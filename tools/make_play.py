@@ -8,7 +8,7 @@ import city
 from asset_output import write_json
 from city import KERB_HEIGHT, PITCH, WALL
 from gangs import GANGS, PLAYER as PLAYER_CREW, pattern_material, template_name
-from layers import ALLY, DEFAULT, ENEMY, FENCE, OBSTACLE, PLAYER, ZONE
+from layers import ALLY, DEFAULT, ENEMY, FENCE, MAP, OBSTACLE, PLAYER, ZONE
 from rig import humanoid
 from ui_elements import image, rect, text
 
@@ -26,21 +26,36 @@ def particles(name, position, playing, color, rate, speed, size, lifetime, loop=
                             "duration": 1.0 if not loop else 5.0}]}
 
 
-def hood_colours(name, sid):
-    """The gang's flag on a pole in a corner of the plaza and its mural on a wall, both
-    in the gang's colour and pattern."""
-    colour, pattern = GANGS[name]
+MAP_HEIGHT = 80           # above every roof, under the map camera
+SHOWN_CAMERAS = sum(1 << layer for layer in range(32) if layer != MAP)  # what the player's camera draws
+
+
+def colours(group_id, name, colour, pattern, active):
+    """One side's flag, mural and map tile. The tile covers the district so the map shows
+    the hood's outline (the pattern's dark border) in its holder's colour and pattern; it is
+    opaque, as a see-through one would leave the map's picture see-through too."""
     paint = {"type": "MeshRenderer", "mesh": "box", "material": pattern_material(pattern), "color": colour}
+    tile = {"type": "MeshRenderer", "mesh": "box", "material": pattern_material(pattern), "color": colour,
+            "unlit": True}
+    return {"id": group_id, "name": name, "active": active, "children": [
+        {"name": "Flag", "position": [-9.75, 5.5, -11], "scale": [2.4, 1.5, 0.04], "components": [dict(paint)]},
+        {"name": "Mural", "position": [12.95, 2.4, 7], "scale": [0.04, 3.2, 4.8], "components": [dict(paint)]},
+        {"name": "MapTile", "layer": MAP, "position": [0, MAP_HEIGHT, 0], "scale": [city.SLAB, 0.1, city.SLAB],
+         "components": [tile]},
+    ]}
+
+
+def hood_colours(name, sid):
+    """The flag on a pole in a corner of the plaza, the mural on a wall and the map tile:
+    in the gang's colour and pattern, then in the player's once the hood is captured."""
     return [
         {"name": "FlagPole", "position": [-11, 0, -11], "layer": FENCE,
          "components": [{"type": "BoxCollider", "center": [0, 3.2, 0], "size": [0.2, 6.4, 0.2]}],
          "children": [{"name": "FlagPoleMesh", "position": [0, 3.2, 0], "scale": [0.12, 3.2, 0.12],
                        "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#c8ccd0",
                                        "static": True}]}]},
-        {"id": f"{sid}Flag", "name": "Flag", "position": [-9.75, 5.5, -11], "scale": [2.4, 1.5, 0.04],
-         "components": [dict(paint)]},
-        {"id": f"{sid}Mural", "name": "Mural", "position": [12.95, 2.4, 7], "scale": [0.04, 3.2, 4.8],
-         "components": [dict(paint)]},
+        colours(f"{sid}Gang", "GangColours", *GANGS[name], True),
+        colours(f"{sid}Crew", "CrewColours", *PLAYER_CREW, False),
     ]
 
 
@@ -57,6 +72,7 @@ def hood(name, cx, cz):
              "startEnemiesCount": start, "enemiesCount": pool, "HoodCatchDuration": duration,
              "onHoodNotCatchedEffect": f"@{sid}Free", "onHoodCatchedEffect": f"@{sid}Taken"},
             {"type": "HoodCatchStart"},
+            {"type": "HoodColours", "gangColours": f"@{sid}Gang", "crewColours": f"@{sid}Crew"},
             {"type": "Waypoint", "_distanceText": "@WaypointDistance"},
         ],
         "children": [
@@ -113,6 +129,7 @@ def hud_panel():
         pause_button(),
         subtitles(),
         *car_buttons(),
+        *banner(),
         full_map(),
         # Hidden until a hit fades it in with one of the blood sprites.
         rect("BloodOverlay", (0, 0), (1, 1), (0, 0), (0, 0), [image("#ffffff00")]),
@@ -406,10 +423,31 @@ def pickup(name, position, weapon, color):
                           "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": color}]}]}
 
 
+MINIMAP_SIZE, FULL_MAP_SIZE = 300, 900
+
+
+def map_point(x, z, size):
+    """Where world (x, z) shows on a map `size` pixels wide, from its lower left corner."""
+    return [round((x + MAP_HALF) / (2 * MAP_HALF) * size, 1), round((z + MAP_HALF) / (2 * MAP_HALF) * size, 1)]
+
+
+def map_overlay(prefix, size, font):
+    """The hood names, the end point the markers are scaled to and the player's marker."""
+    labels = [rect(f"{prefix}Label{name.replace(' ', '')}", (0, 0), (0, 0), (size / 3, font * 1.4),
+                   map_point(*city.district_centre(i), size), [text(name, font, "#ffffff", raycast=False)])
+              for i, name in enumerate(HOODS)]
+    return labels + [
+        rect(f"{prefix}2dEnd", (0, 0), (0, 0), (0, 0), (size, size), []),
+        rect(f"{prefix}Marker", (0, 0), (0, 0), (size * 0.075 + 14, size * 0.075 + 14), (0, 0),
+             [image("#ff5040ff", sprite="textures/map_arrow.png")]),
+    ]
+
+
 def minimap():
-    """The city seen from above in the top-right corner, with the player's marker; a tap
-    opens it full size."""
-    size = 300
+    """The city seen from above in the top-right corner: each hood in its holder's colour
+    and pattern with its name, the waypoint's target and the player's marker; a tap opens
+    it full size."""
+    size = MINIMAP_SIZE
     corner = (0, 0)  # the panel's pivot: map positions are measured from its lower left
     panel = rect("MapPanel", (1, 1), (1, 1), (size, size), (-size - 30, -size - 30),
                  [image("#000000c0"),
@@ -420,19 +458,46 @@ def minimap():
              [{"type": "RawImage", "texture": "textures/minimap.json", "raycastTarget": False}]),
         rect("OpenMapButton", (0, 0), (1, 1), (0, 0), (0, 0),
              [image("#ffffff00", raycast=True), {"type": "Button"}] + CLICK),
-        rect("Map2dEnd", (0, 0), (0, 0), (0, 0), (size, size), []),
-        rect("MapMarker", (0, 0), (0, 0), (16, 16), (0, 0), [image("#ff3030ff")]),
+        *map_overlay("Map", size, 15),
     ], pivot=corner)
     return panel
 
 
 def full_map():
-    return dict(rect("FullMap", (0.5, 0.5), (0.5, 0.5), (900, 900), (0, 0),
+    size = FULL_MAP_SIZE
+    return dict(rect("FullMap", (0.5, 0.5), (0.5, 0.5), (size, size), (0, 0),
                      [{"type": "RawImage", "texture": "textures/minimap.json", "raycastTarget": True}], [
+        rect("FullMapArea", (0, 0), (1, 1), (0, 0), (0, 0), [], map_overlay("FullMap", size, 34), pivot=(0, 0)),
         rect("CloseMapButton", (1, 1), (1, 1), (120, 120), (-70, -70),
              [image("#202020e0", raycast=True), {"type": "Button"}] + CLICK,
              [rect("CloseMapLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("X", 60)])]),
     ]), scale=[0, 0, 1])
+
+
+def map_target():
+    """The waypoint's hood seen on the map: a yellow ring the guidance moves there."""
+    return {"id": "MapTarget", "name": "MapTarget", "layer": MAP, "position": [0, MAP_HEIGHT + 1, 0],
+            "children": [{"name": "Ring", "layer": MAP, "scale": [20, 0.1, 20],
+                          "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#ffd200",
+                                          "unlit": True}]},
+                         {"name": "Hole", "layer": MAP, "position": [0, 0.2, 0], "scale": [14, 0.1, 14],
+                          "components": [{"type": "MeshRenderer", "mesh": "cylinder", "color": "#101418",
+                                          "unlit": True}]}]}
+
+
+def banner():
+    """News across the screen (a hood's name, a capture's start and end) and the first-run
+    hint, above the player and clear of the buttons."""
+    return [
+        rect("Banner", (0.5, 0.5), (0.5, 0.5), (1000, 150), (0, 250), [image("#101418c8")], [
+            rect("BannerTitle", (0, 1), (1, 1), (0, 80), (0, -50), [text("", 64, "#ffd200", raycast=False)]),
+            rect("BannerDetail", (0, 0), (1, 0), (0, 50), (0, 35), [text("", 34, raycast=False)]),
+        ], active=False),
+        # In the banner's place: the hint goes when the first capture starts, before any banner.
+        rect("FirstRunHint", (0.5, 0.5), (0.5, 0.5), (900, 80), (0, 250), [image("#101418b0")], [
+            rect("FirstRunHintText", (0, 0), (1, 1), (0, 0), (0, 0),
+                 [text("Walk into a hood's plaza to start a fight", 38, raycast=False)])]),
+    ]
 
 
 def player(x, z):
@@ -474,6 +539,7 @@ def player(x, z):
              "UICamera": None},
             {"type": "PlayerAnimator", "modelTransform": "@PlayerModel"},
             {"type": "MiniMap", "playerInMap": "@MapMarker", "map2dEnd": "@Map2dEnd",
+             "playerInFullMap": "@FullMapMarker", "fullMap2dEnd": "@FullMap2dEnd",
              "map3dParent": "@MapOrigin", "map3dEnd": "@MapFarCorner"},
             *player_car_components(),
             {"type": "HitShake", "_camera": "@MainCamera"},
@@ -740,7 +806,8 @@ def camera_mount(start):
                             "positionDamping": 0.08, "rotationDamping": 0.05},
                            camera_switch()],
             "children": [{"id": "MainCamera", "name": "Main Camera", "tag": "MainCamera",
-                          "components": [{"type": "Camera", "fieldOfView": 60, "farClipPlane": 400},
+                          "components": [{"type": "Camera", "fieldOfView": 60, "farClipPlane": 400,
+                                          "cullingMask": SHOWN_CAMERAS},
                                          {"type": "AudioListener"}]}]}
 
 
@@ -773,13 +840,17 @@ def scene():
         camera_mount(start),
         {"id": "Hoods", "name": "Hoods",
          "components": [{"type": "HoodsController", "_hoodUIController": "@Hoods"},
-                        {"type": "WaypointsController", "WaypointMarker": "@WaypointMarker"},
+                        {"type": "WaypointsController", "WaypointMarker": "@WaypointMarker",
+                         "mapTarget": "@MapTarget"},
+                        {"type": "HoodBanner", "banner": "@Banner", "title": "@BannerTitle",
+                         "detail": "@BannerDetail", "firstRunHint": "@FirstRunHint", "hoods": "@Hoods"},
                         {"type": "HoodUIController", "hoodCountText": "@HoodCount",
                          "currentHoodCatchPercents": "@ProgressPercent", "currentHoodCatchSliderBg": "@ProgressBg",
                          "currentHoodCatchSlider": "@ProgressBar"}],
          "children": hoods},
         {"id": "MapOrigin", "name": "MapOrigin", "position": [-MAP_HALF, 0, -MAP_HALF]},
         {"id": "MapFarCorner", "name": "MapFarCorner", "position": [MAP_HALF, 0, MAP_HALF]},
+        map_target(),
         {"id": "MiniMapCamera", "name": "MiniMapCamera", "position": [0, 150, 0], "rotation": [90, 0, 0],
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": MAP_HALF, "depth": -1,
                          "targetTexture": "textures/minimap.json", "clearColor": "#303438", "fog": False,
@@ -795,6 +866,7 @@ def scene():
              "startSpeed": 0, "startSize": 0.08, "startLifetime": 2.5, "gravityModifier": 1.5,
              "simulationSpeed": 0, "startColor": "#b8c8ffa0", "endColor": "#b8c8ff40"},
             {"type": "FollowPosition", "target": "@Player", "offset": [0, 30, 0]},
+            {"type": "RideFollower"},
             {"type": "Rain", "_rain": "@RainFx"}]},
         hud(),
         allies_controller(),

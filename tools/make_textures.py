@@ -488,13 +488,17 @@ def _star_polygon():
 STAR = _star_polygon()
 
 
-def _star(x, y):
-    """A five-pointed star on a plain field: the player's crew."""
+def inside_polygon(polygon, x, y):
     inside = False
-    for (ax, ay), (bx, by) in zip(STAR, STAR[1:] + STAR[:1]):
+    for (ax, ay), (bx, by) in zip(polygon, polygon[1:] + polygon[:1]):
         if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
             inside = not inside
     return inside
+
+
+def _star(x, y):
+    """A five-pointed star on a plain field: the player's crew."""
+    return inside_polygon(STAR, x, y)
 
 
 PATTERNS = {"stripes": _stripes, "bands": _bands, "checks": _checks, "dots": _dots, "diagonal": _diagonal,
@@ -537,12 +541,26 @@ for _name, _test in PATTERNS.items():
     TEXTURES["pattern_" + _name] = ((lambda t=_test: pattern(t)), None)
 
 
+ARROWHEAD = [(0.5, 0.04), (0.92, 0.94), (0.5, 0.72), (0.08, 0.94)]
+ARROWHEAD_INNER = [(0.5, 0.17), (0.8, 0.84), (0.5, 0.63), (0.2, 0.84)]
+
+
+def map_arrow(size=64):
+    """The player's marker on the map: an arrowhead pointing up (north), white inside a dark
+    rim so that it reads on any hood's colour; the marker's colour tints the inside."""
+    c = Canvas(size, (0, 0, 0), alpha=0)
+    c.paint(lambda x, y: inside_polygon(ARROWHEAD, x, y), hex_rgb("#101418"))
+    c.paint(lambda x, y: inside_polygon(ARROWHEAD_INNER, x, y), hex_rgb("#ffffff"))
+    return c
+
+
 def main():
     textures = output_root() / "textures"
     textures.mkdir(parents=True, exist_ok=True)
     for name, data in [("house_ad.png", house_ad(640, 360)), ("wheel_disc.png", disc(256)),
                        ("roulette_pointer.png", pointer(64)), ("coin.png", coin(64))]:
         (textures / name).write_bytes(data)
+    map_arrow().write_png(textures / "map_arrow.png")
     for name, (make, tile) in TEXTURES.items():
         make().write_png(textures / f"{name}.png")
         material = {"color": "#ffffff", "texture": f"textures/{name}.png"}

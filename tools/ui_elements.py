@@ -15,5 +15,9 @@ def image(color, raycast=False, **extra):
     return dict({"type": "Image", "color": color, "raycastTarget": raycast}, **extra)
 
 
-def text(value, size, color="#ffffff", align="middle-center"):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+def text(value, size, color="#ffffff", align="middle-center", raycast=True):
+    """raycast=False lets taps through to what lies under the label (a map, the touch field)."""
+    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+    if not raycast:
+        t["raycastTarget"] = False
+    return t

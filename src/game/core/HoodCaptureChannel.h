@@ -10,6 +10,8 @@ class HoodBehaviour;
 // struct, so the game names them HoodBehaviour::OnHoodCatched; the player, whose
 // subsystem sits below territory, listens here without seeing the hood's class.
 struct HoodCaptureChannel {
+    // The player walked into a hood's zone, captured or not.
+    inline static GameEvent<HoodBehaviour*> OnHoodEntered;
     // A capture (re)started; the argument is the hood.
     inline static GameEvent<HoodBehaviour*> OnHoodCatchStarted;
     // The player left an uncaptured hood's zone.

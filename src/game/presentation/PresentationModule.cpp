@@ -1,6 +1,7 @@
 #include "game/presentation/PresentationModule.h"
 
 #include "game/presentation/BackgroundMusic.h"
+#include "game/presentation/HoodBanner.h"
 #include "game/presentation/Language.h"
 #include "game/presentation/LoadingProgress.h"
 #include "game/presentation/LocalizedText.h"
@@ -9,13 +10,16 @@
 #include "game/presentation/OnUIClick.h"
 #include "game/presentation/PauseMenu.h"
 #include "game/presentation/Rain.h"
+#include "game/presentation/RideFollower.h"
 #include "game/presentation/SafeZone.h"
 #include "game/presentation/SettingStepper.h"
 #include "game/presentation/SettingToggle.h"
 #include "game/presentation/Subtitles.h"
+#include "game/territory/HoodsController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scenefile/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -31,9 +35,19 @@ void registerPresentation(Registration& r) {
         .field("shopBg", &BackgroundMusic::shopBg)
         .field("fightBG", &BackgroundMusic::fightBG);
     r.registry.add<Rain>("Rain").field("_rain", &Rain::_rain);
+    r.registry.add<RideFollower>("RideFollower");
+    r.registry.add<HoodBanner>("HoodBanner")
+        .field("banner", &HoodBanner::banner)
+        .field("title", &HoodBanner::title)
+        .field("detail", &HoodBanner::detail)
+        .field("firstRunHint", &HoodBanner::firstRunHint)
+        .field("hoods", &HoodBanner::hoods)
+        .field("shownFor", &HoodBanner::shownFor);
     r.registry.add<MiniMap>("MiniMap")
         .field("playerInMap", &MiniMap::playerInMap)
         .field("map2dEnd", &MiniMap::map2dEnd)
+        .field("playerInFullMap", &MiniMap::playerInFullMap)
+        .field("fullMap2dEnd", &MiniMap::fullMap2dEnd)
         .field("map3dParent", &MiniMap::map3dParent)
         .field("map3dEnd", &MiniMap::map3dEnd);
     r.registry.add<MinimapController>("MinimapController")

@@ -7,7 +7,9 @@
 namespace turf {
 
 namespace {
-bool isPlayer(Collider& collider) { return collider.gameObject().getComponent<PlayerMovement>() != nullptr; }
+bool isPlayer(Collider& collider) {
+    return collider.gameObject().getComponent<PlayerMovement>() != nullptr;
+}
 } // namespace
 
 void HoodCatchStart::onStart() {
@@ -20,7 +22,11 @@ void HoodCatchStart::onStart() {
 
 void HoodCatchStart::onTriggerEnter(Collider& other) {
     HoodBehaviour* hood = _hoodBehaviour.get();
-    if (hood == nullptr || !_canCatch || !isPlayer(other)) {
+    if (hood == nullptr || !isPlayer(other)) {
+        return;
+    }
+    HoodBehaviour::OnHoodEntered.raise(hood);
+    if (!_canCatch) {
         return;
     }
     hood->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/territory/HoodBehaviour.h"
 #include "game/territory/HoodCatchStart.h"
+#include "game/territory/HoodColours.h"
 #include "game/territory/HoodUIController.h"
 #include "game/territory/HoodsController.h"
 #include "game/territory/Waypoint.h"
@@ -53,11 +54,15 @@ void registerTerritory(Registration& r) {
         .entry("FinishCatch", &HoodBehaviour::FinishCatch)
         .entry("ClearPrefs", &HoodBehaviour::ClearPrefs);
     r.registry.add<HoodCatchStart>("HoodCatchStart");
+    r.registry.add<HoodColours>("HoodColours")
+        .field("gangColours", &HoodColours::gangColours)
+        .field("crewColours", &HoodColours::crewColours);
     r.registry.add<Waypoint>("Waypoint")
         .field("_distanceText", &Waypoint::_distanceText)
         .inject(&Waypoint::_playerMovement);
     r.registry.add<WaypointsController>("WaypointsController")
-        .field("WaypointMarker", &WaypointsController::WaypointMarker);
+        .field("WaypointMarker", &WaypointsController::WaypointMarker)
+        .field("mapTarget", &WaypointsController::mapTarget);
     r.registry.add<HoodsController>("HoodsController")
         .field("_hoodUIController", &HoodsController::_hoodUIController)
         .entry("RestartLevel", &HoodsController::RestartLevel);

@@ -25,6 +25,7 @@ void WaypointsController::onDestroy() {
 
 void WaypointsController::SetNewMarker() {
     if (!_hoodsController || !_hoodsController->CanGetHood()) {
+        ShowOnMap(nullptr);
         return;
     }
     const auto& hoods = _hoodsController->UnCatchedHoods();
@@ -32,11 +33,27 @@ void WaypointsController::SetNewMarker() {
     const Ref<HoodBehaviour>& hood = hoods[static_cast<std::size_t>(index)];
     if (hood && hood->GetWaypoint() != nullptr) {
         hood->GetWaypoint()->SetMarkerIcon(WaypointMarker.get());
+        ShowOnMap(hood.get());
     }
+}
+
+void WaypointsController::ShowOnMap(const HoodBehaviour* hood) {
+    Transform* target = mapTarget.get();
+    if (target == nullptr) {
+        return;
+    }
+    if (hood != nullptr) {
+        const Vec3 at = hood->transform().position();
+        target->setPosition({at.x, target->position().y, at.z});
+    }
+    // A restored capture hid the guidance before the hood was picked; the map follows it.
+    const bool guiding = !WaypointMarker || WaypointMarker->gameObject().activeSelf();
+    target->gameObject().setActive(hood != nullptr && guiding);
 }
 
 void WaypointsController::OnHoodCatch(HoodBehaviour* /*hood*/) {
     // Whichever hood it was: the marker only guides to the scene's first capture.
+    ShowOnMap(nullptr);
     if (WaypointMarker) {
         WaypointMarker->gameObject().setActive(false);
     }

@@ -14,6 +14,7 @@ class HoodsController;
 class WaypointsController : public Behaviour {
 public:
     Ref<Transform> WaypointMarker; // a UI element placed in screen pixels
+    Ref<Transform> mapTarget;      // optional: what the map shows over the guided-to hood
 
     void onCreate() override;
     void onStart() override;
@@ -22,6 +23,7 @@ public:
 private:
     void SetNewMarker();
     void OnHoodCatch(HoodBehaviour* hood);
+    void ShowOnMap(const HoodBehaviour* hood); // null hides the map's target
 
     Ref<HoodsController> _hoodsController;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PresentationWorld.h"
+#include "game/core/CarBoardingChannel.h"
 #include "game/presentation/MinimapController.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -36,6 +37,8 @@ protected:
                {{{"type", "MiniMap"},
                  {"playerInMap", "@Marker"},
                  {"map2dEnd", "@Map2dEnd"},
+                 {"playerInFullMap", "@FullMarker"},
+                 {"fullMap2dEnd", "@FullEnd"},
                  {"map3dParent", "@MapOrigin"},
                  {"map3dEnd", "@MapEnd"}}}}},
              {{"name", "MapCamera"},
@@ -56,9 +59,12 @@ protected:
                  {"components", {{{"type", "RectTransform"}}}},
                  {"children", {rect("Marker"), rect("Map2dEnd", {{{"type", "RawImage"}}})}}},
                 rect("FullMap", {{{"type", "RawImage"}}}),
+                rect("FullMarker"),
+                rect("FullEnd"),
                 rect("OpenMap", {{{"type", "Button"}}}),
                 rect("CloseMap", {{{"type", "Button"}}})}}}}));
         game.component<RectTransform>("Map2dEnd").setLocalPosition({250, 180, 0});
+        game.component<RectTransform>("FullEnd").setLocalPosition({500, 360, 0});
         game.world.scene->find("FullMap")->transform().setLocalScale(Vec3(0.0f));
     }
 
@@ -85,6 +91,41 @@ TEST_F(MinimapTest, MarkerFollowsThePlayerAcrossTheWorldRectangle) {
         EXPECT_NEAR(p.x, c.marker.x, 1e-3f);
         EXPECT_NEAR(p.y, c.marker.y, 1e-3f);
     }
+}
+
+// Where the marker's tip (drawn pointing up) points on the map.
+Vec2 pointing(const GameObject& marker) {
+    const Vec3 up = marker.transform().localRotation() * Vec3(0, 1, 0);
+    return {up.x, up.y};
+}
+
+TEST_F(MinimapTest, MarkersTurnWithThePlayerAndFollowTheCarWhileDriving) {
+    Transform& player = game.world.scene->find("Player")->transform();
+    player.setPosition({200, 0, 400});
+    const struct {
+        float yaw;
+        Vec2 tip;
+    } headings[] = {{0, {0, 1}}, {90, {1, 0}}, {180, {0, -1}}, {-90, {-1, 0}}};
+    for (const auto& h : headings) {
+        SCOPED_TRACE(h.yaw);
+        player.setEulerAngles({0, h.yaw, 0});
+        game.frame();
+        for (const char* marker : {"Marker", "FullMarker"}) {
+            const Vec2 tip = pointing(*game.world.scene->find(marker));
+            EXPECT_NEAR(tip.x, h.tip.x, 1e-4f) << marker;
+            EXPECT_NEAR(tip.y, h.tip.y, 1e-4f) << marker;
+        }
+    }
+    EXPECT_NEAR(game.component<RectTransform>("FullMarker").localPosition().x, 250.0f, 1e-3f);
+
+    GameObject& car = game.world.scene->createObject("Car");
+    car.transform().setPosition({300, 0, 600});
+    CarBoardingChannel::OnPlayerEnterCar.raise(&car.transform(), Vec3(0.0f));
+    game.frame();
+    EXPECT_NEAR(game.component<RectTransform>("Marker").localPosition().x, 250.0f, 1e-3f) << "at the car";
+    CarBoardingChannel::OnPlayerExitCar.raise();
+    game.frame();
+    EXPECT_NEAR(game.component<RectTransform>("Marker").localPosition().x, 125.0f, 1e-3f) << "back on foot";
 }
 
 TEST_F(MinimapTest, FullSizeMapOpensAndClosesBackToTheStartingView) {

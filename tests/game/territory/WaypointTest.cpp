@@ -37,7 +37,9 @@ nlohmann::json guidedCity(const std::vector<HoodSpec>& hoods) {
     json doc = hoodCity(hoods);
     json& objects = doc["objects"];
     json& registry = objectNamed(objects, "Hoods");
-    registry["components"].push_back({{"type", "WaypointsController"}, {"WaypointMarker", "@Marker"}});
+    registry["components"].push_back(
+        {{"type", "WaypointsController"}, {"WaypointMarker", "@Marker"}, {"mapTarget", "@MapTarget"}});
+    objects.push_back({{"name", "MapTarget"}, {"position", {0, 80, 0}}});
     for (auto& c : registry["children"][0]["components"]) {
         if (c["type"] == "Waypoint") {
             c["_distanceText"] = "@Distance";
@@ -126,6 +128,7 @@ TEST_F(WaypointTest, StoredCapturesDecideBeforeTheFirstFrameWhetherTheMarkerShow
         EXPECT_TRUE(world.object("Marker").activeSelf()) << "nothing has started yet";
         world.frame();
         EXPECT_EQ(world.object("Marker").activeSelf(), c.shown) << c.stored.size() << " stored";
+        EXPECT_EQ(world.object("MapTarget").activeSelf(), c.shown) << "the map shows what the marker does";
     }
 }
 
@@ -134,10 +137,16 @@ TEST_F(WaypointTest, AnyCaptureHidesTheMarkerForTheRestOfTheScene) {
     const auto marked = markedHoods(game, kFiveHoods);
     ASSERT_EQ(marked.size(), 1u);
     EXPECT_TRUE(game.object("Marker").activeSelf());
+    const Vec3 target = game.object("MapTarget").transform().position();
+    const Vec3 guided = game.object(marked[0]).transform().position();
+    EXPECT_EQ(Vec2(target.x, target.z), Vec2(guided.x, guided.z))
+        << "the map's target is over the guided-to hood";
+    EXPECT_EQ(target.y, 80.0f) << "at the height it was given";
     const std::string other = marked[0] == "A" ? "B" : "A";
     hood(other).FinishCatch();
     game.frames(50);
     EXPECT_FALSE(game.object("Marker").activeSelf());
+    EXPECT_FALSE(game.object("MapTarget").activeSelf());
     EXPECT_EQ(markedHoods(game, kFiveHoods), marked) << "no other hood is chosen";
 }
 
