@@ -489,12 +489,12 @@ def banner():
     """News across the screen (a hood's name, a capture's start and end) and the first-run
     hint, above the player and clear of the buttons."""
     return [
-        rect("Banner", (0.5, 0.5), (0.5, 0.5), (1000, 150), (0, 250), [image("#101418c8")], [
+        rect("Banner", (0.5, 0.5), (0.5, 0.5), (1000, 150), (0, 170), [image("#101418c8")], [
             rect("BannerTitle", (0, 1), (1, 1), (0, 80), (0, -50), [text("", 64, "#ffd200", raycast=False)]),
             rect("BannerDetail", (0, 0), (1, 0), (0, 50), (0, 35), [text("", 34, raycast=False)]),
         ], active=False),
         # In the banner's place: the hint goes when the first capture starts, before any banner.
-        rect("FirstRunHint", (0.5, 0.5), (0.5, 0.5), (900, 80), (0, 250), [image("#101418b0")], [
+        rect("FirstRunHint", (0.5, 0.5), (0.5, 0.5), (900, 80), (0, 170), [image("#101418b0")], [
             rect("FirstRunHintText", (0, 0), (1, 1), (0, 0), (0, 0),
                  [text("Walk into a hood's plaza to start a fight", 38, raycast=False)])]),
     ]
