@@ -1,5 +1,7 @@
 // Checks a screenshot: "distinct N" needs at least N different colours; "near X Y R G B
-// TOL" needs the pixel at (X, Y) (from the top left) within TOL of the colour per channel.
+// TOL" needs the pixel at (X, Y) (from the top left) within TOL of the colour per channel;
+// "like REF TOL PERCENT" needs the picture the size of REF and at most PERCENT % of its
+// pixels off by more than TOL in a channel (rain and driver rounding move a few).
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -7,9 +9,45 @@
 
 #include "platform/image/PngFile.h"
 
+namespace {
+
+bool differsFrom(const turf::PngImage& image, const char* referencePath, int tolerance, double percent) {
+    turf::PngImage reference;
+    std::string error;
+    if (!turf::readPng(referencePath, reference, &error)) {
+        std::fprintf(stderr, "cannot read the reference %s: %s\n", referencePath, error.c_str());
+        return true;
+    }
+    if (reference.width != image.width || reference.height != image.height) {
+        std::fprintf(stderr, "the picture is %dx%d, the reference %s %dx%d\n", image.width, image.height,
+                     referencePath, reference.width, reference.height);
+        return true;
+    }
+    std::size_t off = 0;
+    const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(image.data[i * 4 + c] - reference.data[i * 4 + c]) > tolerance) {
+                ++off;
+                break;
+            }
+        }
+    }
+    const double share = 100.0 * static_cast<double>(off) / static_cast<double>(pixels);
+    if (share > percent) {
+        std::fprintf(stderr, "%.2f%% of the pixels differ from %s by more than %d (at most %.2f%% may)\n",
+                     share, referencePath, tolerance, percent);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: png_probe FILE [distinct N] [near X Y R G B TOL]...\n");
+        std::fprintf(stderr,
+                     "usage: png_probe FILE [distinct N] [near X Y R G B TOL] [like REF TOL PERCENT]...\n");
         return 2;
     }
     turf::PngImage png;
@@ -47,6 +85,10 @@ int main(int argc, char** argv) {
                 ++failures;
             }
             i += 7;
+        } else if (check == "like" && i + 3 < argc) {
+            failures +=
+                differsFrom(*image, argv[i + 1], std::atoi(argv[i + 2]), std::atof(argv[i + 3])) ? 1 : 0;
+            i += 4;
         } else {
             std::fprintf(stderr, "bad check '%s'\n", check.c_str());
             return 2;
