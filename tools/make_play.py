@@ -638,6 +638,93 @@ def shop():
     ])
 
 
+# The other games on the "More" panel's wall: (link handler, name, poster or None).
+OTHER_GAMES = [("AnotherGameButtonOstrill", "OSTRILL", "ostrill"), ("AnotherGameButtonBrusk", "BRUSK", None),
+               ("AnotherGameButtonTamsel", "TAMSEL", "tamsel"), ("AnotherGameButtonVorrin", "VORRIN", None),
+               ("AnotherGameButtonGadrel", "GADREL", None), ("AnotherGameButtonLumbry", "LUMBRY", "lumbry"),
+               ("AnotherGameButtonNostel", "NOSTEL", None), ("AnotherGameButtonPevrick", "PEVRICK", None)]
+PROMOS = ["textures/shop/promo_lumbry.png", "textures/shop/promo_ostrill.png", "textures/shop/promo_tamsel.png"]
+
+
+def call_button(name, size, pos, label, colour, target, method, arg=None, label_size=40, amin=(0.5, 0.5),
+                amax=(0.5, 0.5), extra=()):
+    """A button that calls `method` on `target` when pressed."""
+    call = {"target": target, "method": method}
+    if arg is not None:
+        call["arg"] = arg
+    return rect(name, amin, amax, size, pos,
+                [image(colour, raycast=True), {"type": "Button", "onClick": [call]}] + CLICK + list(extra),
+                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(label, label_size)])])
+
+
+def outreach():
+    """The handlers of every link and restart button, with the game's link file."""
+    return {"id": "Outreach", "name": "Outreach", "components": [{"type": "Restart", "links": "data/links.json"}]}
+
+
+def other_games_wall():
+    """Two rows of the studio's other games, and the cross-promotion poster that cycles."""
+    cells = [call_button(f"{handler}Cell", (250, 90), (-230 + (i % 4) * 265, 40 - (i // 4) * 105), title,
+                         "#3d4a66ff", "@Outreach", handler, label_size=34)
+             for i, (handler, title, _) in enumerate(OTHER_GAMES)]
+    poster = rect("CrossShowPoster", (0.5, 0.5), (0.5, 0.5), (230, 230), (-540, -5),
+                  [image("#ffffffff", sprite=PROMOS[0], raycast=True),
+                   {"type": "CrossShow", "_promos": PROMOS},
+                   {"type": "Button", "onClick": [{"target": "@Outreach", "method": "AnotherGameButton"}]}])
+    return rect("OtherGamesWall", (0.5, 0.5), (0.5, 0.5), (1320, 300), (0, -60), [], [
+        rect("OtherGamesTitle", (0.5, 1), (0.5, 1), (900, 50), (140, -5), [text("OUR OTHER GAMES", 36, "#aab3c5")]),
+        poster, *cells,
+        call_button("AllGamesButton", (520, 80), (160, -170), "ALL OUR GAMES", "#2c3446ff", "@Outreach",
+                    "AnotherGameButtonAll", label_size=34),
+    ])
+
+
+def more_panel():
+    """The "More" window reached from the HUD: rate the game, the studio's channels, the
+    other games' wall and the restart button."""
+    links = [("RateButton", "RATE TURF", "ReviewButton", "#d4a017e8"),
+             ("TelegramButton", "TELEGRAM", "TelegramLink", "#2e7fb8ff"),
+             ("DiscordButton", "DISCORD", "DiscordLink", "#5865a8ff")]
+    return rect("MoreCanvas", (0, 0), (1, 1), (0, 0), (0, 0), [
+        {"type": "Canvas", "sortingOrder": 11},
+        {"type": "MorePanel", "panel": "@MoreWindow"}], [
+        rect("MoreSafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [
+            call_button("MoreButton", (220, 96), (150, -400), "MORE", "#3d4a66e8", "@MoreCanvas", "Open",
+                        label_size=50, amin=(0, 1), amax=(0, 1)),
+            rect("PromoButtonSlot", (0.5, 0), (0.5, 0), (0, 0), (0, 190), [], [
+                call_button("PromoButton", (520, 100), (0, 0), "PLAY LUMBRY", "#d4a017e8", "@Outreach",
+                            "AnotherGameButton", label_size=44)]),
+            rect("MoreWindow", (0.5, 0.5), (0.5, 0.5), (1400, 900), (0, 0), [image("#1d2230f2", raycast=True)], [
+                rect("MoreTitle", (0, 1), (0, 1), (400, 90), (230, -60), [text("MORE", 64, align="middle-left")]),
+                call_button("CloseMoreButton", (110, 110), (-70, -70), "X", "#202020e0", "@MoreCanvas", "Close",
+                            label_size=60, amin=(1, 1), amax=(1, 1)),
+                *[call_button(name, (400, 100), (-440 + i * 440, 250), label, colour, "@Outreach", handler)
+                  for i, (name, label, handler, colour) in enumerate(links)],
+                other_games_wall(),
+                call_button("RestartAppButton", (560, 100), (0, -350), "RESTART THE GAME", "#c0392bd0",
+                            "@Outreach", "RestartApplication"),
+                rect("RestartAppNote", (0.5, 0.5), (0.5, 0.5), (1200, 50), (0, -425),
+                     [text("Quits; the next start asks about advertisements again", 30, "#aab3c5")]),
+            ]),
+        ]),
+    ])
+
+
+def promo_stand(start):
+    """A poster stand in the street by the start; its button shows while the player is near."""
+    x, z = start[0] - 6, start[1] + 6
+    return {"name": "PromoStand", "position": [x, 0, z], "components": [
+        {"type": "PromoRayCasy", "_button": "@PromoButton", "_playerTransform": "@Player", "_distance": 4}],
+        "children": [board("PromoStandPost", [0, 1.2, 0], [0.2, 2.4, 0.2], "#202020"),
+                     board("PromoStandBoard", [0, 2.6, 0], [2.2, 1.3, 0.12], "#d4a017")]}
+
+
+def board(name, position, scale, color):
+    """A box to look at, without a collider: the stand never changes where anyone can walk."""
+    return {"name": name, "position": position, "scale": scale, "layer": DEFAULT,
+            "components": [{"type": "MeshRenderer", "mesh": "box", "color": color}]}
+
+
 def tutorial():
     return {"name": "Tutorial", "components": [
         {"type": "PlayerTutorial", "firstHoodCatchReward": 50, "shopArrow": "@ShopArrow",
@@ -828,6 +915,7 @@ def scene():
     objects.append(car(start[0] + 3.5, start[1] + 4))  # in reach: the GET IN button shows at once
     objects.append(pickup("BatPickup", [start[0], 1.1, start[1] + 9], "Bat", "#8b5a2b"))
     objects.append(pickup("PipePickup", [start[0] + 9, 1.1, start[1]], "Pipe", "#8a9099"))
+    objects.append(promo_stand(start))
     objects += [
         {"id": "CameraRoot", "name": "CameraRoot", "position": [start[0], 1.5, start[1]],
          "components": [{"type": "FollowPosition", "target": "@Player", "offset": [0, 1.5, 0]},
@@ -875,6 +963,8 @@ def scene():
         pause_canvas(),
         tutorial(),
         {"name": "Review", "components": [{"type": "Review"}]},
+        outreach(),
+        more_panel(),
     ]
     return {
         "name": "Play",

@@ -1,6 +1,7 @@
 #include "app/Autopilot.h"
 
 #include "app/autopilot/AnswerConsent.h"
+#include "app/autopilot/AnswerReview.h"
 #include "app/autopilot/DriveToHood.h"
 #include "app/autopilot/FightNearestEnemy.h"
 #include "app/autopilot/GoShopping.h"
@@ -19,6 +20,7 @@ namespace turf {
 
 Autopilot::Autopilot(Engine& engine) : engine_(&engine), hands_(engine) {
     tasks_.push_back(std::make_unique<AnswerConsent>());
+    tasks_.push_back(std::make_unique<AnswerReview>());
     tasks_.push_back(std::make_unique<WatchAdvertisement>());
     tasks_.push_back(std::make_unique<PlayRoulette>());
     auto fight = std::make_unique<FightNearestEnemy>();

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -25,7 +26,9 @@
 #include "platform/scenefile/TemplateLibrary.h"
 #include "platform/services/HouseAdLook.h"
 #include "platform/services/JsonlAnalytics.h"
+#include "platform/services/LinkOpener.h"
 #include "platform/services/LocalAdNetwork.h"
+#include "platform/services/LocalReviewService.h"
 #include "platform/services/NoAnalytics.h"
 #include "platform/store/SaveDirectory.h"
 #include "platform/store/SaveLock.h"
@@ -46,6 +49,7 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
     runtime_->setSceneManager(this);
     runtime_->clock().setOffset(std::chrono::seconds(options_.clockOffsetSeconds));
     setUpAds();
+    setUpOutreach();
     assets_ = std::make_unique<AssetLibrary>(options_.assetRoot);
     templates_ =
         std::make_unique<TemplateLibrary>(options_.assetRoot + "/templates", *registry_, *assets_, *runtime_);
@@ -156,6 +160,19 @@ void Engine::setUpAds() {
     runtime_->setAds(ads_.get());
 }
 
+void Engine::setUpOutreach() {
+    LinkOpener::SystemOpener browser;
+    if (!options_.headless) {
+        browser = [](const std::string& url) {
+            return Window::openUrl(url);
+        };
+    }
+    links_ = std::make_unique<LinkOpener>(std::move(browser));
+    runtime_->setLinks(links_.get());
+    reviews_ = std::make_unique<LocalReviewService>(*storeView_, [this] { return scene_.get(); });
+    runtime_->setReviews(reviews_.get());
+}
+
 Engine::~Engine() {
     scene_.reset();
     window_.reset();
@@ -189,6 +206,11 @@ void Engine::reloadActiveScene() {
 
 std::string Engine::activeSceneName() const {
     return scene_ ? scene_->name() : std::string();
+}
+
+bool Engine::isBuildScene(const std::string& name) const {
+    const auto& scenes = buildScenes();
+    return std::find(scenes.begin(), scenes.end(), name) != scenes.end();
 }
 
 int Engine::activeSceneBuildIndex() const {

@@ -26,7 +26,9 @@ class EngineSettings;
 class ComponentRegistry;
 class Input;
 class KeyValueStore;
+class LinkOpener;
 class LocalAdNetwork;
+class LocalReviewService;
 class Runtime;
 class SaveLock;
 class Scene;
@@ -61,6 +63,7 @@ public:
     Scene* activeScene() override { return scene_.get(); }
     std::string activeSceneName() const override;
     int activeSceneBuildIndex() const override;
+    bool isBuildScene(const std::string& name) const override;
     void quit() override { quitRequested_ = true; }
 
     const EngineOptions& options() const { return options_; }
@@ -82,9 +85,12 @@ public:
 
     // Scenes reachable by build index, in order, as the game registered them.
     const std::vector<std::string>& buildScenes() const { return buildScenes_; }
+    // The review service, for the autopilot that answers its dialog.
+    LocalReviewService& reviewService() { return *reviews_; }
 
 private:
     void setUpAds();
+    void setUpOutreach();
     std::string scenePath(const std::string& nameOrPath) const;
     void switchToPendingScene();
     void frame(float dt);
@@ -98,6 +104,8 @@ private:
     std::unique_ptr<StoreView> storeView_;
     std::unique_ptr<AnalyticsService> analytics_;
     std::unique_ptr<LocalAdNetwork> ads_;
+    std::unique_ptr<LinkOpener> links_;
+    std::unique_ptr<LocalReviewService> reviews_;
     std::unique_ptr<ComponentRegistry> registry_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<AssetLibrary> assets_;

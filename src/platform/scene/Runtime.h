@@ -15,6 +15,7 @@ class StoreView;
 class AnalyticsService;
 class AdService;
 class ReviewService;
+class LinkOpener;
 class ComponentRegistry;
 class SceneManager;
 
@@ -44,6 +45,9 @@ public:
     // The store's review service; absent in tests that do not set one.
     ReviewService* reviews() { return reviews_; }
     void setReviews(ReviewService* reviews) { reviews_ = reviews; }
+    // Opens web addresses; absent in tests that do not set one.
+    LinkOpener* links() { return links_; }
+    void setLinks(LinkOpener* links) { links_ = links; }
     // Scene loading by name; absent in tests that drive a scene by hand.
     SceneManager* sceneManager() { return sceneManager_; }
     void setSceneManager(SceneManager* manager) { sceneManager_ = manager; }
@@ -60,6 +64,7 @@ private:
     AdService* ads_ = nullptr;
     SceneManager* sceneManager_ = nullptr;
     ReviewService* reviews_ = nullptr;
+    LinkOpener* links_ = nullptr;
     Runtime* previous_ = nullptr;
 };
 

@@ -18,6 +18,8 @@ public:
     virtual std::string activeSceneName() const = 0;
     // The active scene's index in the build list, -1 for scenes outside it.
     virtual int activeSceneBuildIndex() const = 0;
+    // Whether `name` is one of the scenes in the build list.
+    virtual bool isBuildScene(const std::string& name) const = 0;
     virtual void quit() = 0;
 };
 

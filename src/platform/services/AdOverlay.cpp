@@ -11,10 +11,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiParts.h"
 
 namespace turf {
 
 namespace {
+
+using namespace ui_parts;
 
 // The game's HUD colours, so the overlay reads as part of the same screen.
 constexpr Color kBackdrop{0.02f, 0.02f, 0.03f, 1};
@@ -24,73 +27,10 @@ constexpr Color kStrip{0.06f, 0.08f, 0.09f, 0.9f};
 constexpr Color kRed{0.75f, 0.22f, 0.17f, 0.82f};
 constexpr Color kGreen{0.18f, 0.56f, 0.31f, 0.88f};
 constexpr Color kGrey{0.33f, 0.36f, 0.38f, 0.88f};
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kYellow{1, 0.82f, 0, 1};
 constexpr Color kLink{0.5f, 0.72f, 1, 1};
 constexpr Color kClear{0, 0, 0, 0};
 constexpr Color kPictureFallback{0.85f, 0.45f, 0.1f, 1};
-
-struct Box {
-    Vec2 anchorMin{0.5f};
-    Vec2 anchorMax{0.5f};
-    Vec2 size{0.0f};
-    Vec2 position{0.0f};
-    Vec2 pivot{0.5f};
-};
-
-constexpr Box kFill{{0, 0}, {1, 1}};
-
-GameObject& element(Transform& parent, const std::string& name, const Box& box) {
-    GameObject& o = parent.gameObject().scene().createObject(name, &parent);
-    auto& rect = o.addComponent<RectTransform>();
-    rect.setAnchorMin(box.anchorMin);
-    rect.setAnchorMax(box.anchorMax);
-    rect.setPivot(box.pivot);
-    rect.setSizeDelta(box.size);
-    rect.setAnchoredPosition(box.position);
-    return o;
-}
-
-Image& paint(GameObject& o, const Color& color, bool catchesPointers = false) {
-    auto& image = o.addComponent<Image>();
-    image.setColor(color);
-    image.setRaycastTarget(catchesPointers);
-    return image;
-}
-
-Text& write(GameObject& o, std::string value, int size, const Color& color,
-            TextAlignment alignment = TextAlignment::MiddleCenter) {
-    auto& text = o.addComponent<Text>();
-    text.setText(std::move(value));
-    text.setFontSize(size);
-    text.setColor(color);
-    text.setAlignment(alignment);
-    text.setRaycastTarget(false);
-    return text;
-}
-
-Text& label(Transform& parent, const std::string& name, const Box& box, std::string value, int size,
-            const Color& color, TextAlignment alignment = TextAlignment::MiddleCenter) {
-    return write(element(parent, name, box), std::move(value), size, color, alignment);
-}
-
-Button& button(Transform& parent, const std::string& name, const Box& box, const Color& color,
-               std::string caption, int size, const Color& captionColor = kWhite) {
-    GameObject& o = element(parent, name, box);
-    paint(o, color, true);
-    auto& pressable = o.addComponent<Button>();
-    label(o.transform(), name + "Label", kFill, std::move(caption), size, captionColor);
-    return pressable;
-}
-
-// A full-screen layer that catches every pointer (nothing behind it can be pressed),
-// with a child fitted to the safe area for its contents.
-GameObject& modalLayer(Transform& root, const std::string& name, const Color& backdrop) {
-    GameObject& layer = element(root, name, kFill);
-    paint(layer, backdrop, true);
-    layer.setActive(false);
-    return layer;
-}
 
 } // namespace
 

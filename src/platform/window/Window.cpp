@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/QuietStderr.h"
 #include "platform/base/StartupError.h"
+#include "platform/base/WebAddress.h"
 #include "platform/image/PngFile.h"
 #include "platform/scene/Screen.h"
 #include "platform/window/InputTranslator.h"
@@ -276,27 +277,7 @@ bool Window::saveScreenshot(const std::string& path) {
 }
 
 bool Window::isWebUrl(std::string_view url) {
-    auto startsWith = [&](std::string_view prefix) {
-        if (url.size() <= prefix.size()) {
-            return false;
-        }
-        for (std::size_t i = 0; i < prefix.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (!startsWith("http://") && !startsWith("https://")) {
-        return false;
-    }
-    for (char c : url) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7F) {
-            return false;
-        }
-    }
-    return true;
+    return isWebAddress(url);
 }
 
 bool Window::openUrl(const std::string& url) {

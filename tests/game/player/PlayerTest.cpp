@@ -219,6 +219,7 @@ TEST_F(PlayerTest, RestartAsksForTheActiveSceneAgain) {
         Scene* activeScene() override { return nullptr; }
         std::string activeSceneName() const override { return "Play"; }
         int activeSceneBuildIndex() const override { return 1; }
+        bool isBuildScene(const std::string&) const override { return true; }
         void quit() override {}
     } recorder;
     game.world.runtime.setSceneManager(&recorder);

@@ -66,6 +66,7 @@ public:
     Scene* activeScene() override { return nullptr; }
     std::string activeSceneName() const override { return "Play"; }
     int activeSceneBuildIndex() const override { return 1; }
+    bool isBuildScene(const std::string&) const override { return true; }
     void quit() override {}
     std::vector<std::string> loads;
 };
