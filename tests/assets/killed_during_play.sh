@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Progress survives the game being killed at any moment: the autopilot plays the city
-# and is killed (SIGKILL) at ten random moments, after a random number of captures and
+# and is killed (SIGKILL) at ten random moments, after a random number of captures (or
+# 30 s of waiting for them, should the autopilot be held up) and
 # a random extra wait. After each kill the store must pass SQLite's full integrity check
 # (--dump-store runs it) and hold every capture the log showed before the kill. Every
 # other round goes on with the save the previous round was killed in.
@@ -25,7 +26,7 @@ for round in $(seq 10); do
     "$turf" --headless --autopilot --frames 1000000 --fixed-dt 0.02 --seed "$round" --data-dir "$save" \
         >"$log" 2>&1 &
     pid=$!
-    for _ in $(seq 6000); do
+    for _ in $(seq 1500); do
         [ "$(captures "$log" | grep -c '')" -ge "$wanted" ] && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.02
