@@ -1,13 +1,13 @@
 // The Sandbox scene drawn by the turf executable in a window on a virtual X display:
 // the screenshot shows the scene, and the HUD sits where the scene file's anchors put
 // it, in its colours.
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "SandboxSupport.h"

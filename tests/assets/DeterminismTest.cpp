@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "game/combat/Health.h"
 #include "game/territory/HoodBehaviour.h"
@@ -48,7 +48,8 @@ TEST(Determinism, TheSameSeedPlaysTheSameFight) {
     log::setMuted(false);
     EXPECT_EQ(first, second);
     std::printf("fight hash: %llu\n", static_cast<unsigned long long>(first));
-    EXPECT_EQ(first, 13454973826167726788ull) << "the fight changed; if that was meant, update the expected hash";
+    EXPECT_EQ(first, 13454973826167726788ull)
+        << "the fight changed; if that was meant, update the expected hash";
 }
 
 } // namespace

@@ -15,12 +15,12 @@ class ParticleSystem;
 class Bots_Attack : public Behaviour {
 public:
     int minDamage = 0;
-    int maxDamage = 0;  // exclusive
-    float attackTimeDelay = 0;  // seconds between a blow and the next attack start
+    int maxDamage = 0;         // exclusive
+    float attackTimeDelay = 0; // seconds between a blow and the next attack start
     LayerMask layerMask;
-    Vec3 attackRadius{0.0f};  // half extents of the blow's box
+    Vec3 attackRadius{0.0f}; // half extents of the blow's box
     std::vector<Ref<ParticleSystem>> attackEffects;
-    Vec3 attackOffset{0.0f};  // only for drawing the box while debugging
+    Vec3 attackOffset{0.0f}; // only for drawing the box while debugging
 
     void onUpdate() override;
     void onDestroy() override;

@@ -24,6 +24,8 @@ void Health::Death() {
     _onDeathCurrently.raise(this);
 }
 
-void Health::TriggerDeath() { _isDead = true; }
+void Health::TriggerDeath() {
+    _isDead = true;
+}
 
 } // namespace turf

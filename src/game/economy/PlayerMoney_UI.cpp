@@ -1,9 +1,8 @@
 #include "game/economy/PlayerMoney_UI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <algorithm>
 
 #include "game/economy/PlayerMoney.h"
 #include "platform/ui/Text.h"

@@ -5,7 +5,6 @@
 
 namespace turf {
 
-
 // An enemy's decisions every frame: chase what it sees, give up after losePlayerTime
 // seconds without sight and walk home, or start an attack and turn to the target.
 class EnemyMovement : public Behaviour {

@@ -22,16 +22,22 @@ void HoodUIController::onDestroy() {
     HoodBehaviour::OnHoodCatched.remove(this, &HoodUIController::OnHoodCatched);
 }
 
-void HoodUIController::onUpdate() { UpdateUI(); }
+void HoodUIController::onUpdate() {
+    UpdateUI();
+}
 
 void HoodUIController::OnHoodCatchStarted(HoodBehaviour* hood) {
     _currentHoodBehaviour = hood;
     SetProgressShown(true);
 }
 
-void HoodUIController::OnHoodCatchFinished() { SetProgressShown(false); }
+void HoodUIController::OnHoodCatchFinished() {
+    SetProgressShown(false);
+}
 
-void HoodUIController::OnHoodCatched(HoodBehaviour*) { SetProgressShown(false); }
+void HoodUIController::OnHoodCatched(HoodBehaviour*) {
+    SetProgressShown(false);
+}
 
 void HoodUIController::SetProgressShown(bool shown) {
     if (auto* bg = currentHoodCatchSliderBg.get()) {
@@ -53,13 +59,15 @@ void HoodUIController::UpdateUI() {
                 ++captured;
             }
         }
-        hoodCountText->setText(std::to_string(captured) + "/" + std::to_string(hoods->HoodsBehaviours().size()));
+        hoodCountText->setText(std::to_string(captured) + "/" +
+                               std::to_string(hoods->HoodsBehaviours().size()));
     }
     HoodBehaviour* hood = _currentHoodBehaviour.get();
     if (hood == nullptr || !currentHoodCatchSlider) {
         return;
     }
-    currentHoodCatchSlider->setFillAmount(hood->HoodCatchDurationCounter() * (1.0f / hood->HoodCatchDuration()));
+    currentHoodCatchSlider->setFillAmount(hood->HoodCatchDurationCounter() *
+                                          (1.0f / hood->HoodCatchDuration()));
     if (currentHoodCatchPercents) {
         const int percent = math::roundHalfEven(currentHoodCatchSlider->fillAmount() * 100.0f);
         currentHoodCatchPercents->setText(std::to_string(percent) + "%");

@@ -24,7 +24,9 @@ void HoodsController::onStart() {
     }
 }
 
-void HoodsController::onDestroy() { HoodBehaviour::OnHoodCatched.remove(this, &HoodsController::OnHoodCatch); }
+void HoodsController::onDestroy() {
+    HoodBehaviour::OnHoodCatched.remove(this, &HoodsController::OnHoodCatch);
+}
 
 void HoodsController::OnHoodCatch(HoodBehaviour* hood) {
     auto it = std::find_if(_unCatchedHoods.begin(), _unCatchedHoods.end(),

@@ -1,10 +1,10 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <stdexcept>
 
-#include <algorithm>
 #include <sndfile.h>
 
 namespace turf {

@@ -1,10 +1,9 @@
 #include "platform/audio/AudioSource.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <utility>
-
-#include <algorithm>
 
 #include "platform/audio/AudioSceneLink.h"
 #include "platform/audio/AudioSystem.h"

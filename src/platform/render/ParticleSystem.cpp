@@ -1,8 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Runtime.h"

@@ -1,9 +1,9 @@
 #include "platform/render/RenderTexture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/scenefile/JsonFile.h"

@@ -9,8 +9,8 @@
 // modules add codecs by specialising FieldCodec.
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>

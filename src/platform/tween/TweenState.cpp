@@ -1,9 +1,8 @@
 #include "platform/tween/TweenState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <algorithm>
 
 namespace turf::detail {
 

@@ -1,9 +1,9 @@
 #include "platform/ui/Font.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
-#include <algorithm>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 

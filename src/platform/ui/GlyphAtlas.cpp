@@ -1,8 +1,7 @@
 #include "platform/ui/GlyphAtlas.h"
 
-#include <functional>
-
 #include <algorithm>
+#include <functional>
 
 #include "platform/ui/Font.h"
 

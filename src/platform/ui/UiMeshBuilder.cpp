@@ -1,9 +1,8 @@
 #include "platform/ui/UiMeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include <algorithm>
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Font.h"

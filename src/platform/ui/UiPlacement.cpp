@@ -1,8 +1,7 @@
 #include "platform/ui/UiPlacement.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 
 namespace turf {
 

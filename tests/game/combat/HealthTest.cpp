@@ -1,7 +1,8 @@
+#include "game/combat/Health.h"
+
 #include <gtest/gtest.h>
 
 #include "game/combat/CombatModule.h"
-#include "game/combat/Health.h"
 #include "support/TestWorld.h"
 
 namespace turf {
@@ -10,12 +11,14 @@ namespace {
 class HealthEvents : public ::testing::Test {
 protected:
     Health& spawn(int startHealth) {
-        world.load(nlohmann::json::parse(R"({"objects": [{"name": "E", "components": [{"type": "Health", "startHealth": )" +
-                                         std::to_string(startHealth) + "}]}]}"));
+        world.load(nlohmann::json::parse(
+            R"({"objects": [{"name": "E", "components": [{"type": "Health", "startHealth": )" +
+            std::to_string(startHealth) + "}]}]}"));
         Health& h = *world.scene->find("E")->getComponent<Health>();
         h.OnDamageTaken().add([this] { events.push_back("damage"); });
         h.OnDeath().add([this, &h] { events.push_back(h.IsDead() ? "death(dead)" : "death(alive)"); });
-        h.OnDeathCurrently().add([this, &h](Health* who) { events.push_back(who == &h ? "currently(self)" : "?"); });
+        h.OnDeathCurrently().add(
+            [this, &h](Health* who) { events.push_back(who == &h ? "currently(self)" : "?"); });
         return h;
     }
     test::TestWorld world{{registerCombat}};
@@ -25,9 +28,10 @@ protected:
 TEST_F(HealthEvents, AKillingBlowRaisesDamageThenDeathThenDeathCurrentlyOnce) {
     Health& h = spawn(10);
     h.TakeDamage(4);
-    h.TakeDamage(6);  // exactly the rest: 0 counts as dead
-    h.TakeDamage(5);  // the dead still lose hit points, but die only once
-    EXPECT_EQ(events, (std::vector<std::string>{"damage", "damage", "death(dead)", "currently(self)", "damage"}));
+    h.TakeDamage(6); // exactly the rest: 0 counts as dead
+    h.TakeDamage(5); // the dead still lose hit points, but die only once
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"damage", "damage", "death(dead)", "currently(self)", "damage"}));
     EXPECT_EQ(h.CurrentHealth(), -5);
 }
 

@@ -27,7 +27,9 @@ struct HoodSpec {
     float duration = 10;
 };
 
-inline Vec3 hoodCenter(int index) { return {index * 30.0f, 1.0f, 0.0f}; }
+inline Vec3 hoodCenter(int index) {
+    return {index * 30.0f, 1.0f, 0.0f};
+}
 
 inline nlohmann::json hoodCity(const std::vector<HoodSpec>& hoods) {
     using nlohmann::json;

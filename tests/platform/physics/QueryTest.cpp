@@ -96,7 +96,8 @@ TEST_F(Queries, CollidersAreFoundUnderTheLayerAndPlaceTheyHaveAfterTheNextStep) 
     const float fallen = object("Ball").transform().position().y;
     ASSERT_LT(fallen, -4.0f);
     // Just inside its bottom, where it was not a step ago.
-    EXPECT_EQ(names(physics().overlapSphere({10, fallen - 0.45f, 0}, 0.01f, LayerMask::of(7))), (Names{"Ball"}));
+    EXPECT_EQ(names(physics().overlapSphere({10, fallen - 0.45f, 0}, 0.01f, LayerMask::of(7))),
+              (Names{"Ball"}));
     EXPECT_TRUE(physics().overlapSphere({10, 0, 0}, 0.6f, LayerMask::of(7)).empty());
     EXPECT_TRUE(physics().raycast({10, 5, 0}, {0, -1, 0}, 20, LayerMask::of(7)).has_value());
 }

@@ -3,6 +3,7 @@
 #include "platform/render/RenderWorld.h"
 
 #include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "RenderTestWorld.h"

@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
