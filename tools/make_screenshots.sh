@@ -6,6 +6,7 @@
 #   docs/roulette.png  a payout's roulette after two captures
 #   docs/ad.png        the house advertisement the autopilot's reward button asked for
 #   docs/money.png     the city's HUD with the wallet under the health bar
+#   docs/play.png      the README's first picture: the autopilot's first capture under way
 # Usage: tools/make_screenshots.sh [TURF_EXECUTABLE]   (default: build/dev/src/app/turf)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -29,6 +30,8 @@ mkdir -p "$work/fresh" "$work/answered" "$work/played"
 shot consent 40 "$work/fresh"
 headless --autopilot --frames 100 --data-dir "$work/answered"
 shot startup 50 "$work/answered"
+cp -r "$work/answered" "$work/fight"
+shot play 1000 "$work/fight" --scene Play --autopilot
 # A hood taken, so the payout's base amount counts it.
 headless --autopilot --frames 3600 --data-dir "$work/played"
 shot roulette 1680 "$work/played" --scene Play
