@@ -39,12 +39,13 @@ nlohmann::json guidedCity(const std::vector<HoodSpec>& hoods) {
     json& registry = objectNamed(objects, "Hoods");
     registry["components"].push_back(
         {{"type", "WaypointsController"}, {"WaypointMarker", "@Marker"}, {"mapTarget", "@MapTarget"}});
-    objects.push_back({{"name", "MapTarget"}, {"position", {0, 80, 0}}});
     for (auto& c : registry["children"][0]["components"]) {
         if (c["type"] == "Waypoint") {
             c["_distanceText"] = "@Distance";
         }
     }
+    // Added after the last use of `registry`: growing the array moves the objects it refers into.
+    objects.push_back({{"name", "MapTarget"}, {"position", {0, 80, 0}}});
     json& hud = objectNamed(objects, "HUD");
     hud["children"].push_back({{"name", "Marker"}, {"components", {{{"type", "RectTransform"}}}}});
     hud["children"].push_back(
