@@ -4,13 +4,11 @@
 # middle of the drift (smoke and skid marks).
 # Usage: tools/car_screenshots.sh [path to turf]   (default: build/dev/src/app/turf)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-turf="${1:-$root/build/dev/src/app/turf}"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+# shellcheck source=tools/screenshot_common.sh
+source "$(dirname "$0")/screenshot_common.sh" "${1:-}"
+mkdir -p "$work/save"
 shot() { # frames output
-    xvfb-run -a -s "-screen 0 1280x720x24" "$turf" --scene Play --frames "$1" --fixed-dt 0.02 \
-        --input "$root/tests/game/vehicles/drive_play.input" --data-dir "$data" --screenshot "$2" >/dev/null
+    window_shot 1280x720 "$2" "$1" "$work/save" --scene Play --input "$root/tests/game/vehicles/drive_play.input"
 }
 shot 290 "$root/docs/car_driving.png"
 shot 352 "$root/docs/car_drift.png"

@@ -9,22 +9,15 @@
 # tests/assets/city_screenshots.sh compares fresh ones with those committed under docs/.
 # Usage: tools/city_screenshots.sh [TURF_EXECUTABLE] [OUTPUT_FOLDER]   (default: build/dev/src/app/turf, docs/)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-turf="${1:-$root/build/dev/src/app/turf}"
+# shellcheck source=tools/screenshot_common.sh
+source "$(dirname "$0")/screenshot_common.sh" "${1:-}"
 out="${2:-$root/docs}"
-command -v xvfb-run >/dev/null || { echo "error: xvfb-run is missing (apt-get install xvfb xauth)" >&2; exit 1; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 # shot NAME FRAMES DATA_DIR [options...]
 shot() {
     local name="$1" frames="$2" data="$3"
     shift 3
-    # The GL driver keeps a few allocations until the process ends; leaks are checked elsewhere.
-    ASAN_OPTIONS="detect_leaks=0" xvfb-run -a -s "-screen 0 1280x720x24" "$turf" --scene Play --fixed-dt 0.02 \
-        --seed 1 --frames "$frames" --data-dir "$data" --screenshot "$out/$name.png" "$@" >"$work/$name.log" 2>&1 ||
-        { cat "$work/$name.log"; echo "error: $name.png was not made" >&2; exit 1; }
-    echo "$out/$name.png"
+    window_shot 1280x720 "$out/$name.png" "$frames" "$data" --scene Play --seed 1 "$@"
 }
 
 mkdir -p "$out" "$work/fresh" "$work/walk" "$work/played"

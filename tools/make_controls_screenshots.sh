@@ -8,20 +8,15 @@
 #   docs/subtitles.png     the greeting's subtitle on a first start
 # Usage: tools/make_controls_screenshots.sh [TURF_EXECUTABLE]   (default: build/dev/src/app/turf)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-turf="${1:-$root/build/dev/src/app/turf}"
-command -v xvfb-run >/dev/null || { echo "error: xvfb-run is missing (apt-get install xvfb xauth)" >&2; exit 1; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tools/screenshot_common.sh
+source "$(dirname "$0")/screenshot_common.sh" "${1:-}"
 
 # shot NAME WIDTH HEIGHT FRAMES DATA_DIR [options...]
 shot() {
     local name="$1" width="$2" height="$3" frames="$4" data="$5"
     shift 5
-    xvfb-run -a -s "-screen 0 ${width}x${height}x24" "$turf" --scene Play --fixed-dt 0.02 --seed 3 \
-        --screen "${width}x${height}" --frames "$frames" --data-dir "$data" --screenshot "$root/docs/$name.png" \
-        "$@" >"$work/$name.log" 2>&1 || { cat "$work/$name.log"; echo "error: $name.png was not made" >&2; exit 1; }
-    echo "docs/$name.png"
+    window_shot "${width}x${height}" "$root/docs/$name.png" "$frames" "$data" --scene Play --seed 3 \
+        --screen "${width}x${height}" "$@"
 }
 # The menu's SETTINGS button sits 40 reference pixels below the middle of a screen 1080 high.
 settings_script() {

@@ -9,21 +9,15 @@
 #   docs/play.png      the README's first picture: the autopilot's first capture under way
 # Usage: tools/make_screenshots.sh [TURF_EXECUTABLE]   (default: build/dev/src/app/turf)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-turf="${1:-$root/build/dev/src/app/turf}"
-command -v xvfb-run >/dev/null || { echo "error: xvfb-run is missing (apt-get install xvfb xauth)" >&2; exit 1; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tools/screenshot_common.sh
+source "$(dirname "$0")/screenshot_common.sh" "${1:-}"
 
 headless() { "$turf" --headless --fixed-dt 0.02 --seed 3 "$@" >/dev/null 2>&1; }
 # shot NAME FRAMES DATA_DIR [options...]
 shot() {
     local name="$1" frames="$2" data="$3"
     shift 3
-    xvfb-run -a -s "-screen 0 1280x720x24" "$turf" --fixed-dt 0.02 --seed 3 --frames "$frames" \
-        --data-dir "$data" --screenshot "$root/docs/$name.png" "$@" >"$work/$name.log" 2>&1 ||
-        { cat "$work/$name.log"; echo "error: $name.png was not made" >&2; exit 1; }
-    echo "docs/$name.png"
+    window_shot 1280x720 "$root/docs/$name.png" "$frames" "$data" --seed 3 "$@"
 }
 
 mkdir -p "$work/fresh" "$work/answered" "$work/played"
