@@ -20,10 +20,10 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Sprite.h"
+#include "support/RecordingScenes.h"
 
 namespace turf::test {
 namespace {
@@ -211,17 +211,7 @@ TEST_F(PlayerTest, ADeadPlayerStopsWhereTheyFell) {
 }
 
 TEST_F(PlayerTest, RestartAsksForTheActiveSceneAgain) {
-    struct Recorder : SceneManager {
-        std::vector<std::string> calls;
-        void loadScene(const std::string& n) override { calls.push_back("name " + n); }
-        void loadScene(int i) override { calls.push_back("index " + std::to_string(i)); }
-        void reloadActiveScene() override { calls.push_back("reload"); }
-        Scene* activeScene() override { return nullptr; }
-        std::string activeSceneName() const override { return "Play"; }
-        int activeSceneBuildIndex() const override { return 1; }
-        bool isBuildScene(const std::string&) const override { return true; }
-        void quit() override {}
-    } recorder;
+    RecordingScenes recorder;
     game.world.runtime.setSceneManager(&recorder);
     health().TakeDamage(1000);
     game.frames(40);

@@ -12,11 +12,11 @@
 #include "game/economy/Roulette.h"
 #include "game/services/AdInit.h"
 #include "platform/base/Log.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/GameWorld.h"
+#include "support/RecordingScenes.h"
 
 namespace turf::test {
 namespace {
@@ -56,19 +56,6 @@ public:
     bool rewardedReady = true;
     bool adsOnReturn = false;
     std::vector<std::string> shown;
-};
-
-class RecordingScenes final : public SceneManager {
-public:
-    void loadScene(const std::string& name) override { loads.push_back(name); }
-    void loadScene(int) override {}
-    void reloadActiveScene() override {}
-    Scene* activeScene() override { return nullptr; }
-    std::string activeSceneName() const override { return "Play"; }
-    int activeSceneBuildIndex() const override { return 1; }
-    bool isBuildScene(const std::string&) const override { return true; }
-    void quit() override {}
-    std::vector<std::string> loads;
 };
 
 // The play scene's part of the money loop: the wallet, the roulette with a sector "3"

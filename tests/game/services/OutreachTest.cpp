@@ -10,7 +10,6 @@
 #include "game/services/PromoRayCasy.h"
 #include "game/services/Restart.h"
 #include "game/services/Review.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/LocalReviewService.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "support/GameWorld.h"
 #include "support/LogCapture.h"
+#include "support/RecordingScenes.h"
 #include "support/TempDir.h"
 
 namespace turf::test {
@@ -26,25 +26,6 @@ namespace {
 
 using nlohmann::json;
 using Lines = std::vector<std::string>;
-
-// Records scene loads and notes whether the consent answer was still stored at quit.
-class RecordingScenes final : public SceneManager {
-public:
-    explicit RecordingScenes(StoreView& store) : store_(&store) {}
-    void loadScene(const std::string& name) override { loads.push_back(name); }
-    void loadScene(int) override {}
-    void reloadActiveScene() override {}
-    Scene* activeScene() override { return nullptr; }
-    std::string activeSceneName() const override { return "Play"; }
-    int activeSceneBuildIndex() const override { return 1; }
-    bool isBuildScene(const std::string& name) const override { return name == "Startup" || name == "Play"; }
-    void quit() override { consentAtQuit = store_->hasKey(LocalAdNetwork::kConsentKey) ? "kept" : "gone"; }
-    Lines loads;
-    std::string consentAtQuit;
-
-private:
-    StoreView* store_;
-};
 
 // The play scene's outreach: the link handlers with the game's own link file, a
 // three-poster cross-promotion image, a promotion stand 4 m from the player with its
@@ -71,6 +52,10 @@ const json kThreePosters = {"textures/shop/promo_lumbry.png", "textures/shop/pro
 class OutreachTest : public ::testing::Test {
 protected:
     OutreachTest() {
+        scenes.buildScenes = {"Startup", "Play"};
+        scenes.onQuit = [this] {
+            consentAtQuit = game.world.store.hasKey(LocalAdNetwork::kConsentKey) ? "kept" : "gone";
+        };
         game.world.runtime.setSceneManager(&scenes);
         game.world.runtime.setLinks(&links);
         game.world.runtime.setReviews(&reviews);
@@ -90,8 +75,9 @@ protected:
     }
 
     GameWorld game;
-    RecordingScenes scenes{game.world.store};
-    Lines opened; // what reached the system's browser
+    RecordingScenes scenes;
+    std::string consentAtQuit; // whether the consent answer was still stored at quit
+    Lines opened;              // what reached the system's browser
     LinkOpener links{[this](const std::string& url) {
         opened.push_back(url);
         return true;
@@ -151,7 +137,7 @@ TEST_F(OutreachTest, RestartApplicationForgetsTheConsentAnswerBeforeItQuits) {
     game.world.store.setInt(LocalAdNetwork::kConsentKey, 1);
     game.load(outreachScene(kThreePosters));
     restart().RestartApplication();
-    EXPECT_EQ(scenes.consentAtQuit, "gone");
+    EXPECT_EQ(consentAtQuit, "gone");
     game.world.runtime.setAds(nullptr);
 }
 
