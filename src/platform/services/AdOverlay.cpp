@@ -22,11 +22,9 @@ using namespace ui_parts;
 // The game's HUD colours, so the overlay reads as part of the same screen.
 constexpr Color kBackdrop{0.02f, 0.02f, 0.03f, 1};
 constexpr Color kDim{0, 0, 0, 0.75f};
-constexpr Color kCard{0.11f, 0.13f, 0.16f, 0.96f};
 constexpr Color kStrip{0.06f, 0.08f, 0.09f, 0.9f};
 constexpr Color kRed{0.75f, 0.22f, 0.17f, 0.82f};
 constexpr Color kGreen{0.18f, 0.56f, 0.31f, 0.88f};
-constexpr Color kGrey{0.33f, 0.36f, 0.38f, 0.88f};
 constexpr Color kYellow{1, 0.82f, 0, 1};
 constexpr Color kLink{0.5f, 0.72f, 1, 1};
 constexpr Color kClear{0, 0, 0, 0};

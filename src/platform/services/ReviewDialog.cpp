@@ -15,9 +15,7 @@ namespace {
 using namespace ui_parts;
 
 constexpr Color kDim{0, 0, 0, 0.7f};
-constexpr Color kCard{0.11f, 0.13f, 0.16f, 0.96f};
 constexpr Color kStar{0.83f, 0.63f, 0.09f, 0.92f};
-constexpr Color kGrey{0.33f, 0.36f, 0.38f, 0.88f};
 constexpr Color kSoft{0.67f, 0.7f, 0.77f, 1};
 constexpr float kStarPitch = 170;
 

@@ -18,6 +18,10 @@ class Transform;
 namespace ui_parts {
 
 constexpr Color kWhite{1, 1, 1, 1};
+// The engine's own panels (advertisements, the review dialog) share the HUD's dark card
+// and its grey button.
+constexpr Color kCard{0.11f, 0.13f, 0.16f, 0.96f};
+constexpr Color kGrey{0.33f, 0.36f, 0.38f, 0.88f};
 
 // Where a rectangle sits in its parent, as a RectTransform takes it.
 struct Box {
