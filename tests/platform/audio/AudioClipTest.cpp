@@ -60,6 +60,22 @@ TEST(AudioClip, UnreadableFilesAreLoadErrorsNamingTheFile) {
     }
 }
 
+// Samples are read when first asked for, so a file spoiled between loading and playing
+// must give silence, not an exception in the middle of a frame.
+TEST(AudioClip, SamplesAreReadOnFirstUseAndASpoiledFilePlaysAsSilence) {
+    test::AudioTestFiles files;
+    files.sine("early.wav", 800, 8000);
+    files.sine("late.wav", 800, 8000);
+    const auto early = AudioClip::load(files.path("early.wav"));
+    const auto late = AudioClip::load(files.path("late.wav"));
+    EXPECT_EQ(early->samples(), 800u);
+    files.sine("early.wav", 100, 8000);
+    files.text("late.wav", "this is not a sound");
+    EXPECT_EQ(early->samples(), 800u) << "read again after its first use";
+    EXPECT_EQ(late->samples(), 0u);
+    EXPECT_EQ(late->length(), 0.0f);
+}
+
 TEST(AudioClip, ASceneNamingAMissingClipFailsAtTheSourceField) {
     test::AudioTestFiles files;
     AudioSystem audio;
