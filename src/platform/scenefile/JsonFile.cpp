@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -134,7 +133,19 @@ nlohmann::json parseJson(std::string_view text) {
 }
 
 nlohmann::json parseJson(std::istream& in) {
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // In large blocks: reading a character at a time took a sixth as long as the parse.
+    constexpr std::streamsize kBlock = 64 * 1024;
+    std::string text;
+    std::size_t used = 0;
+    for (;;) {
+        text.resize(used + static_cast<std::size_t>(kBlock));
+        const std::streamsize got = in.rdbuf()->sgetn(text.data() + used, kBlock);
+        used += static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
+        if (got < kBlock) {
+            break;
+        }
+    }
+    text.resize(used);
     return parseJson(std::string_view(text));
 }
 
