@@ -18,9 +18,30 @@ def output_root():
 
 def write_json(relative_path, doc, indent=1, ensure_ascii=True):
     """Writes `doc` to OUTPUT_FOLDER/relative_path, making the folders it needs."""
+    write_text(relative_path, json.dumps(doc, indent=indent, ensure_ascii=ensure_ascii) + "\n")
+
+
+def write_objects_json(relative_path, doc, ensure_ascii=True):
+    """Writes a scene or template without spaces, each object of an "objects" or
+    "children" list on a line of its own: the game reads the big files about a tenth
+    faster than indented ones, and a change still shows as the objects it touches."""
+    def encode(value, key=None):
+        if isinstance(value, dict):
+            return "{" + ",".join(json.dumps(k, ensure_ascii=ensure_ascii) + ":" + encode(v, k)
+                                  for k, v in value.items()) + "}"
+        if isinstance(value, list):
+            if key in ("objects", "children") and value:
+                return "[\n" + ",\n".join(encode(v) for v in value) + "\n]"
+            return "[" + ",".join(encode(v) for v in value) + "]"
+        return json.dumps(value, ensure_ascii=ensure_ascii)
+
+    write_text(relative_path, encode(doc) + "\n")
+
+
+def write_text(relative_path, text):
     path = output_root() / relative_path
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=indent, ensure_ascii=ensure_ascii) + "\n")
+    path.write_text(text)
 
 
 def png(width, height, pixel):

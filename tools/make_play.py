@@ -5,7 +5,7 @@ gang's flag and mural, spawn points and effects; the player with the camera rig;
 import math
 
 import city
-from asset_output import write_json
+from asset_output import write_objects_json
 from city import KERB_HEIGHT, PITCH, WALL
 from gangs import GANGS, PLAYER as PLAYER_CREW, pattern_material, template_name
 from layers import ALLY, DEFAULT, ENEMY, FENCE, MAP, OBSTACLE, PLAYER, ZONE
@@ -980,7 +980,7 @@ def scene():
 
 
 def main():
-    write_json("scenes/Play.json", scene())
+    write_objects_json("scenes/Play.json", scene())
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 (three body models), one enemy per hood dressed in its gang's colour and pattern, the
 ally (three body models in the player's crew colours and pattern), the test enemy that
 only has hit points, and the melee weapons."""
-from asset_output import write_json
+from asset_output import write_objects_json
 from gangs import GANGS, PLAYER as PLAYER_CREW, pattern_material, template_name
 from layers import ALLY, ENEMY, OBSTACLE, PLAYER
 from rig import humanoid
@@ -151,7 +151,7 @@ def main():
                                head=([0.26, 0.13, 0.13], "#50555c")),
     }
     for name, doc in templates.items():
-        write_json(f"templates/{name}.json", doc)
+        write_objects_json(f"templates/{name}.json", doc)
 
 
 if __name__ == "__main__":
