@@ -92,7 +92,12 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
             window->setFullscreen(on);
         };
     }
-    settings_ = std::make_unique<EngineSettings>(*storeView_, *audio_, std::move(fullscreen));
+    settings_ =
+        std::make_unique<EngineSettings>(*storeView_, *audio_, runtime_->graphics(), std::move(fullscreen));
+    if (options_.shadowsChosen) {
+        // A run that names its shadows (a benchmark) gets them whatever the player chose.
+        runtime_->graphics().shadows = options_.shadows;
+    }
 
     Registration r{*registry_, *setup_, *assets_, buildScenes_};
     registerEngineModules(r, *audio_);

@@ -279,6 +279,7 @@ void applyTypedValues(const TypedValues& typed, EngineOptions& o) {
     }
     if (!typed.shadows.empty()) {
         o.shadows = shadowsFrom(typed.shadows);
+        o.shadowsChosen = true;
     }
 }
 

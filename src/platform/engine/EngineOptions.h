@@ -26,6 +26,7 @@ struct EngineOptions {
     int screenHeight = 720;
     std::optional<std::vector<float>> safeArea; // x, y, w, h in pixels
     GraphicsQuality::Shadows shadows = GraphicsQuality{}.shadows;
+    bool shadowsChosen = false; // --shadows given: it wins over the stored setting at start
     bool autopilot = false;
     AdFill ads = AdFill::Ready;       // how the local advertisement network fills requests
     long long clockOffsetSeconds = 0; // added to the wall clock the game reads

@@ -1,5 +1,8 @@
 #include "platform/engine/EngineSettings.h"
 
+#include <optional>
+#include <string>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
@@ -10,16 +13,32 @@ namespace {
 constexpr const char* kMusic = "MusicVolume";
 constexpr const char* kEffects = "EffectsVolume";
 constexpr const char* kFullscreen = "Fullscreen";
+constexpr const char* kShadows = "Shadows";
 
 float volumeOf(const StoreView& store, const char* key) {
     return store.hasKey(key) ? store.getFloat(key) : 1.0f;
 }
+
+std::optional<GraphicsQuality::Shadows> storedShadows(const StoreView& store) {
+    const std::string chosen = store.hasKey(kShadows) ? store.getString(kShadows) : "";
+    if (chosen == "off") {
+        return GraphicsQuality::Shadows::Off;
+    }
+    if (chosen == "low") {
+        return GraphicsQuality::Shadows::Low;
+    }
+    if (chosen == "high") {
+        return GraphicsQuality::Shadows::High;
+    }
+    return std::nullopt;
+}
 } // namespace
 
-EngineSettings::EngineSettings(StoreView& store, AudioSystem& audio, FullscreenSwitch fullscreen)
-    : store_(&store), audio_(&audio), fullscreen_(std::move(fullscreen)) {
+EngineSettings::EngineSettings(StoreView& store, AudioSystem& audio, GraphicsQuality& graphics,
+                               FullscreenSwitch fullscreen)
+    : store_(&store), audio_(&audio), graphics_(&graphics), fullscreen_(std::move(fullscreen)) {
     watch_ = store_->watchAll([this](const std::string& key) {
-        if (key == kMusic || key == kEffects || key == kFullscreen) {
+        if (key == kMusic || key == kEffects || key == kFullscreen || key == kShadows) {
             apply();
         }
     });
@@ -42,6 +61,9 @@ void EngineSettings::apply() {
     audio_->setGroupVolume(AudioGroup::Effects, volumeOf(*store_, kEffects));
     if (fullscreen_) {
         fullscreen_(store_->getInt(kFullscreen) != 0);
+    }
+    if (const auto shadows = storedShadows(*store_)) {
+        graphics_->shadows = *shadows;
     }
 }
 

@@ -3,10 +3,13 @@
 // change (written by the settings screen, or here by the full-screen keys):
 //   "MusicVolume", "EffectsVolume"  float 0..1, 1 when absent: the audio groups' volumes
 //   "Fullscreen"                    int 1/0, 0 when absent: the window fills the screen
+//   "Shadows"                       "off", "low" or "high": the sun's shadows; absent or
+//                                   any other text leaves what the command line chose
 // F11 and Alt+Enter switch full screen by writing the key, so the choice is kept.
 
 #include <functional>
 
+#include "platform/scene/GraphicsQuality.h"
 #include "platform/store/StoreView.h"
 
 namespace turf {
@@ -18,8 +21,10 @@ class EngineSettings {
 public:
     using FullscreenSwitch = std::function<void(bool fullscreen)>;
 
-    // Applies the stored values at once. `fullscreen` is empty without a window.
-    EngineSettings(StoreView& store, AudioSystem& audio, FullscreenSwitch fullscreen);
+    // Applies the stored values at once. `fullscreen` is empty without a window;
+    // `graphics` (the runtime's) must outlive the settings.
+    EngineSettings(StoreView& store, AudioSystem& audio, GraphicsQuality& graphics,
+                   FullscreenSwitch fullscreen);
     ~EngineSettings();
     EngineSettings(const EngineSettings&) = delete;
     EngineSettings& operator=(const EngineSettings&) = delete;
@@ -32,6 +37,7 @@ private:
 
     StoreView* store_;
     AudioSystem* audio_;
+    GraphicsQuality* graphics_;
     FullscreenSwitch fullscreen_;
     StoreView::WatchId watch_ = 0;
 };

@@ -34,12 +34,13 @@ protected:
     AudioSystem audio{AudioOptions::silent()};
     Screen screen;
     Input input{screen};
+    GraphicsQuality graphics;
     std::vector<bool> switches;
 };
 
 TEST_F(EngineSettingsTest, StoredVolumesAndFullScreenApplyAtStartAndAsTheyChange) {
     store.setFloat("MusicVolume", 0.3f);
-    EngineSettings settings(store, audio, [&](bool on) { switches.push_back(on); });
+    EngineSettings settings(store, audio, graphics, [&](bool on) { switches.push_back(on); });
     EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Music), 0.3f);
     EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Effects), 1.0f) << "full volume when never set";
     EXPECT_EQ(switches, std::vector<bool>{false});
@@ -50,7 +51,7 @@ TEST_F(EngineSettingsTest, StoredVolumesAndFullScreenApplyAtStartAndAsTheyChange
 }
 
 TEST_F(EngineSettingsTest, F11AndAltEnterSwitchFullScreenAndTheChoiceIsKept) {
-    EngineSettings settings(store, audio, [&](bool on) { switches.push_back(on); });
+    EngineSettings settings(store, audio, graphics, [&](bool on) { switches.push_back(on); });
     press(settings, {"F11"});
     EXPECT_EQ(saved.getInt("Fullscreen"), 1);
     press(settings, {"Left Alt", "Return"});
@@ -58,6 +59,16 @@ TEST_F(EngineSettingsTest, F11AndAltEnterSwitchFullScreenAndTheChoiceIsKept) {
     press(settings, {"Return"});
     EXPECT_EQ(saved.getInt("Fullscreen"), 0) << "Enter alone does nothing";
     EXPECT_EQ(switches, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(EngineSettingsTest, TheStoredShadowsApplyAtStartAndAsTheyChangeAndOddTextIsIgnored) {
+    store.setString("Shadows", "high");
+    EngineSettings settings(store, audio, graphics, {});
+    EXPECT_EQ(graphics.shadows, GraphicsQuality::Shadows::High);
+    store.setString("Shadows", "off");
+    EXPECT_EQ(graphics.shadows, GraphicsQuality::Shadows::Off);
+    store.setString("Shadows", "ultra");
+    EXPECT_EQ(graphics.shadows, GraphicsQuality::Shadows::Off) << "left as it was";
 }
 
 } // namespace
