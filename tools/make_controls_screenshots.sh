@@ -6,6 +6,7 @@
 #   docs/settings.png      the settings screen, opened from the menu
 #   docs/settings_ru.png   the same in Russian, on a 4:3 screen
 #   docs/subtitles.png     the greeting's subtitle on a first start
+#   docs/touch_layout.png  the layout mode, PUNCH dragged up and left and made bigger
 # Usage: tools/make_controls_screenshots.sh [TURF_EXECUTABLE]   (default: build/dev/src/app/turf)
 set -euo pipefail
 # shellcheck source=tools/screenshot_common.sh
@@ -18,10 +19,10 @@ shot() {
     window_shot "${width}x${height}" "$root/docs/$name.png" "$frames" "$data" --scene Play --seed 3 \
         --screen "${width}x${height}" "$@"
 }
-# The menu's SETTINGS button sits 40 reference pixels below the middle of a screen 1080 high.
+# The menu's SETTINGS button sits 20 reference pixels above the middle of a screen 1080 high.
 settings_script() {
     local width="$1" height="$2"
-    local x=$((width / 2)) y=$((height / 2 + 40 * height / 1080))
+    local x=$((width / 2)) y=$((height / 2 - 20 * height / 1080))
     cat <<JSONL
 {"t": 0.5, "kind": "key-down", "key": "Escape"}
 {"t": 0.6, "kind": "key-up", "key": "Escape"}
@@ -42,3 +43,21 @@ shot settings 1280 720 70 "$work/heard" --input "$work/settings.jsonl"
 settings_script 1024 768 >"$work/settings_ru.jsonl"
 # A first start on a device set to Russian picks Russian.
 LANG=ru_RU.UTF-8 shot settings_ru 1024 768 70 "$work/ru" --input "$work/settings_ru.jsonl"
+# From the settings: CONTROLS LAYOUT (250 right of the middle, 470 below it), PUNCH
+# dragged from its corner, then "+" (340 left of the middle, 330 from the top) twice.
+{
+    settings_script 1280 720
+    cat <<JSONL
+{"t": 1.1, "kind": "pointer-down", "id": 0, "x": 807, "y": 673}
+{"t": 1.2, "kind": "pointer-up", "id": 0, "x": 807, "y": 673}
+{"t": 1.4, "kind": "pointer-down", "id": 0, "x": 1133, "y": 573}
+{"t": 1.5, "kind": "pointer-move", "id": 0, "x": 1040, "y": 520}
+{"t": 1.6, "kind": "pointer-move", "id": 0, "x": 950, "y": 470}
+{"t": 1.7, "kind": "pointer-up", "id": 0, "x": 950, "y": 470}
+{"t": 1.9, "kind": "pointer-down", "id": 0, "x": 413, "y": 220}
+{"t": 2.0, "kind": "pointer-up", "id": 0, "x": 413, "y": 220}
+{"t": 2.1, "kind": "pointer-down", "id": 0, "x": 413, "y": 220}
+{"t": 2.2, "kind": "pointer-up", "id": 0, "x": 413, "y": 220}
+JSONL
+} >"$work/layout.jsonl"
+shot touch_layout 1280 720 125 "$work/heard" --input "$work/layout.jsonl"

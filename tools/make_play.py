@@ -101,9 +101,17 @@ def hud():
     return rect("HUD", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "Canvas"}], [hud_panel()])
 
 
+# The controls the player may move and resize in the layout mode, with the key of the
+# name shown on each one's frame there.
+MOVABLE_CONTROLS = [("Joystick", "layout.joystick"), ("PunchButton", "hud.punch"),
+                    ("PrevWeaponButton", "layout.prevWeapon"), ("NextWeaponButton", "layout.nextWeapon"),
+                    ("CarEnterButton", "hud.getIn")]
+
+
 def hud_panel():
     # Everything the player touches keeps to the screen's safe area.
-    return rect("SafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [
+    return rect("SafeArea", (0, 0), (1, 1), (0, 0), (0, 0),
+                [{"type": "SafeZone"}, {"type": "TouchLayout", "controls": [f"@{c}" for c, _ in MOVABLE_CONTROLS]}], [
         rect("TouchField", (0.5, 0), (1, 1), (0, 0), (0, 0),
              [image("#ffffff00", raycast=True), {"type": "FixedTouchField"},
               {"type": "DeviceLook", "fixedTouchField": "@TouchField"}]),
@@ -112,7 +120,7 @@ def hud_panel():
              [rect("JoystickHandle", (0.5, 0.5), (0.5, 0.5), (130, 130), (0, 0), [image("#ffffff90")])]),
         rect("PunchButton", (1, 0), (1, 0), (240, 240), (-220, 220),
              [image("#c0392bd0", raycast=True), {"type": "Button"}] + CLICK + [shortcut("Punch", "Space", pad("x"))],
-             [rect("PunchLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("PUNCH", 44)]), prompt("Punch")]),
+             [rect("PunchLabel", (0, 0), (1, 1), (0, 0), (0, 0), said("hud.punch", 44)), prompt("Punch")]),
         weapon_button("NextWeaponButton", (-120, 440), ">", ("E", pad("rightshoulder"))),
         weapon_button("PrevWeaponButton", (-320, 440), "<", ("Q", pad("leftshoulder"))),
         rect("HealthBarBg", (0, 1), (0, 1), (520, 44), (300, -60), [image("#000000a0")]),
@@ -134,10 +142,10 @@ def hud_panel():
         # Hidden until a hit fades it in with one of the blood sprites.
         rect("BloodOverlay", (0, 0), (1, 1), (0, 0), (0, 0), [image("#ffffff00")]),
         dict(rect("DeathScreen", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000d0", raycast=True)], [
-            rect("DeathTitle", (0.5, 0.5), (0.5, 0.5), (900, 160), (0, 120), [text("YOU DIED", 110, "#e04040")]),
+            rect("DeathTitle", (0.5, 0.5), (0.5, 0.5), (900, 160), (0, 120), said("hud.youDied", 110, "#e04040")),
             rect("RestartButton", (0.5, 0.5), (0.5, 0.5), (420, 130), (0, -110),
                  [image("#2d8f4ee0", raycast=True), {"type": "Button"}] + CLICK,
-                 [rect("RestartLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("RESTART", 52)])]),
+                 [rect("RestartLabel", (0, 0), (1, 1), (0, 0), (0, 0), said("hud.restart", 52))]),
         ]), scale=[0, 0, 1]),
     ])
 
@@ -212,16 +220,16 @@ def roulette_panel():
                   + CLICK,
                   [rect("RouletteRewardAmount", (0.5, 0.5), (0.5, 0.5), (460, 80), (0, 24), [text("0", 66)]),
                    rect("RouletteRewardCaption", (0.5, 0.5), (0.5, 0.5), (460, 50), (0, -42),
-                        [text("WATCH AN AD TO TAKE IT", 30, "#d8f0dc")]),
+                        said("roulette.watchAnAd", 30, "#d8f0dc")),
                    rect("RouletteRewardCountdown", (1, 1), (1, 1), (80, 80), (-10, -10),
                         [text("", 56, "#ffd200")], pivot=(1, 1))])
     # No click sound: the click closes the panel at once, and a hidden source cannot play.
     leave = rect("RouletteExitButton", (0.5, 0), (0.5, 0), (480, 160), (270, 120),
                  [image("#555b61e0", raycast=True),
                   {"type": "Button", "onClick": [{"target": "@Ads", "method": "RouletteInter"}]}],
-                 [rect("RouletteExitLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("JUST THE BASE", 44)])])
+                 [rect("RouletteExitLabel", (0, 0), (1, 1), (0, 0), (0, 0), said("roulette.justTheBase", 44))])
     return rect("RoulettePanel", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000c8", raycast=True)], [
-        rect("RouletteTitle", (0.5, 1), (0.5, 1), (1400, 90), (0, -60), [text("YOUR HOODS PAID OUT", 64)]),
+        rect("RouletteTitle", (0.5, 1), (0.5, 1), (1400, 90), (0, -60), said("roulette.title", 64)),
         rect("RouletteBaseCoin", (0.5, 1), (0.5, 1), (56, 56), (-70, -150),
              [image("#ffffffff", sprite="textures/coin.png")]),
         rect("RouletteBaseAmount", (0.5, 1), (0.5, 1), (400, 70), (-30, -150),
@@ -282,6 +290,11 @@ def prompt(name):
     return rect(f"{name}Prompt", (0.5, 1), (0.5, 1), (160, 44), (0, 26), [text("", 34, "#ffd200")])
 
 
+def said(key, size, colour="#ffffff", align="middle-center", raycast=True):
+    """A label's components for a text in the player's language (the key is a stand-in)."""
+    return [text(key, size, colour, align, raycast), {"type": "LocalizedText", "key": key}]
+
+
 def localized(name, amin, amax, size, pos, key, font_size, colour="#ffffff", align="middle-center", pivot=(0.5, 0.5)):
     """A label whose text the player's language decides (the English text is a stand-in)."""
     return rect(name, amin, amax, size, pos, [text(key, font_size, colour, align), {"type": "LocalizedText", "key": key}],
@@ -312,11 +325,12 @@ def pause_call(method):
 def pause_menu():
     """Resume, settings and quit over a dimmed, stopped game."""
     return rect("PausePanel", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000b0", raycast=True)], [
-        localized("PauseTitle", (0.5, 0.5), (0.5, 0.5), (900, 120), (0, 260), "pause.title", 96),
-        menu_button("ResumeButton", (0, 100), "pause.resume", pause_call("Resume"), "#2d8f4ef0",
+        localized("PauseTitle", (0.5, 0.5), (0.5, 0.5), (900, 120), (0, 320), "pause.title", 96),
+        menu_button("ResumeButton", (0, 160), "pause.resume", pause_call("Resume"), "#2d8f4ef0",
                     shortcut=[pad("a")]),
-        menu_button("SettingsButton", (0, -40), "pause.settings", pause_call("OpenSettings"), shortcut=[pad("y")]),
-        menu_button("QuitButton", (0, -180), "pause.quit", pause_call("Quit"), "#8e2b2bf0"),
+        menu_button("SettingsButton", (0, 20), "pause.settings", pause_call("OpenSettings"), shortcut=[pad("y")]),
+        menu_button("MoreMenuButton", (0, -120), "pause.more", pause_call("OpenMore")),
+        menu_button("QuitButton", (0, -260), "pause.quit", pause_call("Quit"), "#8e2b2bf0"),
     ], active=False)
 
 
@@ -324,7 +338,7 @@ def pad(button):
     return "Gamepad " + button
 
 
-SETTING_ROW_HEIGHT = 96
+SETTING_ROW_HEIGHT = 84
 
 
 def setting_row(name, y, key, control):
@@ -334,7 +348,7 @@ def setting_row(name, y, key, control):
 
 
 def small_button(name, pos, label, call, width=110):
-    return rect(name, (1, 0.5), (1, 0.5), (width, 80), pos,
+    return rect(name, (1, 0.5), (1, 0.5), (width, 72), pos,
                 [image("#3d4a66ff", raycast=True), {"type": "Button", "onClick": [call]}] + CLICK,
                 [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(label, 50)])])
 
@@ -349,10 +363,19 @@ def stepper(name, store_key, minimum, maximum, step, default, as_percent):
                          small_button(f"{name}Up", (-70, 0), "+", {"target": target, "method": "Increase"})]}
 
 
+def choice(name, store_key, choices, default, label_prefix):
+    return {"components": [{"type": "SettingChoice", "key": store_key, "choices": choices, "defaultChoice": default,
+                            "labelPrefix": label_prefix, "_valueText": f"@{name}Value"}],
+            "children": [rect(f"{name}Choice", (1, 0.5), (1, 0.5), (250, 72), (-150, 0),
+                              [image("#3d4a66ff", raycast=True),
+                               {"type": "Button", "onClick": [{"target": f"@{name}Row", "method": "Next"}]}] + CLICK,
+                              [rect(f"{name}Value", (0, 0), (1, 1), (0, 0), (0, 0), [text("", 46)])])]}
+
+
 def toggle(name, store_key):
     return {"components": [{"type": "SettingToggle", "key": store_key, "defaultOn": store_key != "Fullscreen",
                             "_valueText": f"@{name}Value"}],
-            "children": [rect(f"{name}Toggle", (1, 0.5), (1, 0.5), (250, 80), (-150, 0),
+            "children": [rect(f"{name}Toggle", (1, 0.5), (1, 0.5), (250, 72), (-150, 0),
                               [image("#3d4a66ff", raycast=True),
                                {"type": "Button", "onClick": [{"target": f"@{name}Row", "method": "Toggle"}]}] + CLICK,
                               [rect(f"{name}Value", (0, 0), (1, 1), (0, 0), (0, 0), [text("", 46)])])]}
@@ -386,14 +409,56 @@ def settings_panel():
             ("Effects", "settings.effects", stepper("Effects", "EffectsVolume", 0.0, 1.0, 0.1, 1.0, True)),
             ("Shake", "settings.shake", toggle("Shake", "Shake")),
             ("Subtitles", "settings.subtitles", toggle("Subtitles", "Subtitles")),
-            ("Fullscreen", "settings.fullscreen", toggle("Fullscreen", "Fullscreen"))]
-    top = -150
+            ("Fullscreen", "settings.fullscreen", toggle("Fullscreen", "Fullscreen")),
+            ("Shadows", "settings.shadows", choice("Shadows", "Shadows", ["off", "low", "high"], "low",
+                                                    "settings.quality."))]
+    top = -140
     placed = [setting_row(name, top - i * SETTING_ROW_HEIGHT, key, control) for i, (name, key, control) in enumerate(rows)]
-    return rect("SettingsPanel", (0, 0), (1, 1), (0, 0), (0, 0), [image("#0d1018e8", raycast=True)], [
+    focus_rows = [f"@{name}Row" for name, _, _ in rows] + ["@LanguageRow", "@SettingsBackButton", "@LayoutButton"]
+    return rect("SettingsPanel", (0, 0), (1, 1), (0, 0), (0, 0), [
+        image("#0d1018e8", raycast=True), {"type": "SettingsFocus", "rows": focus_rows, "highlight": "@SettingsHighlight"}], [
+        # Under the rows: where the pad's A and left/right act; placed by the focus.
+        rect("SettingsHighlight", (0, 0), (0, 0), (100, 100), (0, 0), [image("#ffd20060")], pivot=(0, 0), active=False),
         localized("SettingsTitle", (0.5, 1), (0.5, 1), (900, 100), (0, -70), "settings.title", 80),
         *placed,
         language_row(top - len(rows) * SETTING_ROW_HEIGHT - 50),
-        menu_button("SettingsBackButton", (0, -470), "settings.back", pause_call("BackToMenu"), size=(400, 100)),
+        menu_button("SettingsBackButton", (-300, -470), "settings.back", pause_call("BackToMenu"), size=(400, 100)),
+        menu_button("LayoutButton", (250, -470), "settings.layout", pause_call("OpenLayout"), size=(560, 100)),
+    ], active=False)
+
+
+def layout_frame(control, key):
+    """Where a movable control sits, shown over it in the layout mode; placed by the editor."""
+    return rect(f"LayoutFrame_{control}", (0, 0), (0, 0), (100, 100), (0, 0), [image("#ffffff48")], [
+        rect(f"LayoutFrame_{control}Label", (0, 0), (1, 1), (0, 0), (0, 0),
+             [text(key, 34, raycast=False), {"type": "LocalizedText", "key": key}])], pivot=(0, 0))
+
+
+def layout_button(name, pos, method, label, size=(110, 100), colour="#3d4a66f0"):
+    size_of_label = 44 if "." in label else 60
+    return rect(name, (0.5, 1), (0.5, 1), size, pos,
+                [image(colour, raycast=True), {"type": "Button", "onClick": [{"target": "@LayoutPanel",
+                                                                              "method": method}]}] + CLICK,
+                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), label_of(label, size_of_label))])
+
+
+def layout_panel():
+    """The layout mode: the HUD shows through; drag a control, pinch it or use - and +."""
+    frames = [layout_frame(control, key) for control, key in MOVABLE_CONTROLS]
+    return rect("LayoutPanel", (0, 0), (1, 1), (0, 0), (0, 0), [
+        image("#00000040", raycast=True),
+        {"type": "TouchLayoutEditor", "layout": "@SafeArea", "frames": [f"@LayoutFrame_{c}" for c, _ in MOVABLE_CONTROLS]}], [
+        *frames,
+        rect("LayoutTop", (0.5, 1), (0.5, 1), (1300, 160), (0, -150), [image("#0d1018d0")], [
+            localized("LayoutTitle", (0.5, 1), (0.5, 1), (1200, 80), (0, -45), "layout.title", 60),
+            localized("LayoutHint", (0.5, 1), (0.5, 1), (1240, 50), (0, -115), "layout.hint", 32, "#c8d0e0"),
+        ]),
+        layout_button("LayoutSmaller", (-470, -330), "Smaller", "-"),
+        layout_button("LayoutBigger", (-340, -330), "Bigger", "+"),
+        layout_button("LayoutReset", (-20, -330), "ResetLayout", "layout.reset", size=(440, 100), colour="#8e2b2bf0"),
+        rect("LayoutDone", (0.5, 1), (0.5, 1), (300, 100), (390, -330),
+             [image("#2d8f4ef0", raycast=True), {"type": "Button", "onClick": [pause_call("OpenSettings")]}] + CLICK,
+             [localized("LayoutDoneLabel", (0, 0), (1, 1), (0, 0), (0, 0), "layout.done", 48)]),
     ], active=False)
 
 
@@ -401,8 +466,10 @@ def pause_canvas():
     """Above the HUD and the shop, below the advertisements."""
     return rect("PauseCanvas", (0, 0), (1, 1), (0, 0), (0, 0), [
         {"type": "Canvas", "sortingOrder": 50},
-        {"type": "PauseMenu", "_pausePanel": "@PausePanel", "_settingsPanel": "@SettingsPanel"}], [
-        rect("PauseSafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [pause_menu(), settings_panel()]),
+        {"type": "PauseMenu", "_pausePanel": "@PausePanel", "_settingsPanel": "@SettingsPanel",
+         "_layoutPanel": "@LayoutPanel", "_morePanel": "@MoreCanvas"}], [
+        rect("PauseSafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}],
+             [pause_menu(), settings_panel(), layout_panel()]),
     ])
 
 
@@ -496,7 +563,7 @@ def banner():
         # In the banner's place: the hint goes when the first capture starts, before any banner.
         rect("FirstRunHint", (0.5, 0.5), (0.5, 0.5), (900, 80), (0, 170), [image("#101418b0")], [
             rect("FirstRunHintText", (0, 0), (1, 1), (0, 0), (0, 0),
-                 [text("Walk into a hood's plaza to start a fight", 38, raycast=False)])]),
+                 said("hud.firstRunHint", 38, raycast=False))]),
     ]
 
 
@@ -559,14 +626,20 @@ def player(x, z):
 
 
 # The shop's stock: (template, name shown, what it adds). Prices live in the templates.
-SHOP_WEAPONS = [("Pipe", "PIPE", "+6 damage"), ("Bat", "BAT", "+10 damage"), ("Sledgehammer", "SLEDGEHAMMER", "+16 damage")]
+SHOP_WEAPONS = [("Pipe", "shop.pipe", "shop.pipeDamage"), ("Bat", "shop.bat", "shop.batDamage"),
+                ("Sledgehammer", "shop.sledgehammer", "shop.sledgehammerDamage")]
 ALLY_COST = 100
 COIN = "#ffd24a"
 
 
+def label_of(label, size):
+    """A key of the game's words ("shop.buy") in the player's language, or a sign ("X") as it is."""
+    return said(label, size) if "." in label else [text(label, size)]
+
+
 def button(name, size, pos, label, colour, label_size=48, amin=(0.5, 0.5), amax=(0.5, 0.5)):
     return rect(name, amin, amax, size, pos, [image(colour, raycast=True), {"type": "Button"}] + CLICK,
-                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(label, label_size)])])
+                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), label_of(label, label_size))])
 
 
 def tutorial_arrow(name, pos, rotation=0, anchor=(0.5, 0.5)):
@@ -587,10 +660,10 @@ def shop_cell(kind, cell_id, title, detail, fields, extra_children=()):
               "cellImage": f"@{cell_id}Icon", "notEnoughMoney": "@NotEnoughMoney",
               "costColor": COIN, "tooExpensiveColor": "#ff5a5a"}, **fields)], [
         rect(f"{cell_id}Icon", (0.5, 0.5), (0.5, 0.5), (220, 220), (0, 115), [image("#ffffffff")]),
-        rect(f"{cell_id}Name", (0.5, 0.5), (0.5, 0.5), (380, 60), (0, -25), [text(title, 44)]),
-        rect(f"{cell_id}Detail", (0.5, 0.5), (0.5, 0.5), (380, 44), (0, -72), [text(detail, 30, "#aab3c5")]),
+        rect(f"{cell_id}Name", (0.5, 0.5), (0.5, 0.5), (380, 60), (0, -25), said(title, 44)),
+        rect(f"{cell_id}Detail", (0.5, 0.5), (0.5, 0.5), (380, 44), (0, -72), said(detail, 30, "#aab3c5")),
         rect(f"{cell_id}Price", (0.5, 0.5), (0.5, 0.5), (380, 60), (0, -125), [text("", 50, COIN)]),
-        button(f"{cell_id}Buy", (300, 86), (0, -205), "BUY", "#2d8f4ee0", 46),
+        button(f"{cell_id}Buy", (300, 86), (0, -205), "shop.buy", "#2d8f4ee0", 46),
     ] + list(extra_children))
 
 
@@ -604,18 +677,18 @@ def shop_window():
     weapons = [placed(shop_cell("WeaponShopCell", f"{t}Cell", title, detail, {"weaponPrefab": t},
                                 [tutorial_arrow("BuyWeaponArrow", (0, 332))] if i == 0 else []), (i - 1) * 440)
                for i, (t, title, detail) in enumerate(SHOP_WEAPONS)]
-    ally = placed(shop_cell("AlliasShopCell", "AllyCell", "ALLY", "fights beside you",
+    ally = placed(shop_cell("AlliasShopCell", "AllyCell", "shop.ally", "shop.allyDetail",
                             {"alliasPrefab": "Ally", "itemIcon": "textures/shop/ally.png", "cost": ALLY_COST}), 0)
     return dict(rect("ShopWindow", (0.5, 0.5), (0.5, 0.5), (1400, 900), (0, 0), [image("#1d2230f2", raycast=True)], [
-        rect("ShopTitle", (0, 1), (0, 1), (400, 90), (230, -60), [text("SHOP", 64, align="middle-left")]),
+        rect("ShopTitle", (0, 1), (0, 1), (400, 90), (230, -60), said("hud.shop", 64, align="middle-left")),
         rect("ShopBalance", (1, 1), (1, 1), (300, 80), (-330, -60),
              [text("", 56, COIN, align="middle-right"), {"type": "PlayerMoney_UI", "moneyText": "@ShopBalance"}]),
         button("CloseShopButton", (110, 110), (-70, -70), "X", "#202020e0", 60, (1, 1), (1, 1)),
-        button("WeaponsTabButton", (420, 90), (-230, 340), "WEAPONS", "#3d4a66ff"),
-        button("AlliesTabButton", (420, 90), (230, 340), "ALLIES", "#3d4a66ff"),
+        button("WeaponsTabButton", (420, 90), (-230, 340), "shop.weapons", "#3d4a66ff"),
+        button("AlliesTabButton", (420, 90), (230, 340), "shop.allies", "#3d4a66ff"),
         rect("WeaponsMenu", (0.5, 0.5), (0.5, 0.5), (1320, 600), (0, -40), [], weapons),
         dict(rect("AlliesMenu", (0.5, 0.5), (0.5, 0.5), (1320, 600), (0, -40), [], [ally]), scale=[0, 0, 1]),
-        rect("NotEnoughMoney", (0.5, 0), (0.5, 0), (900, 70), (0, 50), [text("NOT ENOUGH MONEY", 46, "#ff5a5a")],
+        rect("NotEnoughMoney", (0.5, 0), (0.5, 0), (900, 70), (0, 50), said("shop.notEnoughMoney", 46, "#ff5a5a"),
              active=False),
     ]), scale=[0, 0, 1])
 
@@ -630,7 +703,7 @@ def shop():
          "weaponsMenu": "@WeaponsMenu", "alliasMenu": "@AlliesMenu", "openDuration": 0.25, "openEase": "OutBack"}], [
         rect("ShopSafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [
             # Below the money label and clear of the car's GET OUT button.
-            with_shortcut(button("ShopButton", (220, 96), (150, -290), "SHOP", "#d4a017e8", 50, (0, 1), (0, 1)),
+            with_shortcut(button("ShopButton", (220, 96), (150, -290), "hud.shop", "#d4a017e8", 50, (0, 1), (0, 1)),
                           "Shop", "Tab", pad("y")),
             tutorial_arrow("ShopArrow", (335, -290), -90, (0, 1)),
             shop_window(),
@@ -654,7 +727,7 @@ def call_button(name, size, pos, label, colour, target, method, arg=None, label_
         call["arg"] = arg
     return rect(name, amin, amax, size, pos,
                 [image(colour, raycast=True), {"type": "Button", "onClick": [call]}] + CLICK + list(extra),
-                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(label, label_size)])])
+                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), label_of(label, label_size))])
 
 
 def outreach():
@@ -689,13 +762,13 @@ def more_panel():
         {"type": "Canvas", "sortingOrder": 11},
         {"type": "MorePanel", "panel": "@MoreWindow"}], [
         rect("MoreSafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [
-            call_button("MoreButton", (220, 96), (150, -400), "MORE", "#3d4a66e8", "@MoreCanvas", "Open",
+            call_button("MoreButton", (220, 96), (150, -400), "pause.more", "#3d4a66e8", "@MoreCanvas", "Open",
                         label_size=50, amin=(0, 1), amax=(0, 1)),
             rect("PromoButtonSlot", (0.5, 0), (0.5, 0), (0, 0), (0, 190), [], [
                 call_button("PromoButton", (520, 100), (0, 0), "PLAY LUMBRY", "#d4a017e8", "@Outreach",
                             "AnotherGameButton", label_size=44)]),
             rect("MoreWindow", (0.5, 0.5), (0.5, 0.5), (1400, 900), (0, 0), [image("#1d2230f2", raycast=True)], [
-                rect("MoreTitle", (0, 1), (0, 1), (400, 90), (230, -60), [text("MORE", 64, align="middle-left")]),
+                rect("MoreTitle", (0, 1), (0, 1), (400, 90), (230, -60), said("pause.more", 64, align="middle-left")),
                 call_button("CloseMoreButton", (110, 110), (-70, -70), "X", "#202020e0", "@MoreCanvas", "Close",
                             label_size=60, amin=(1, 1), amax=(1, 1)),
                 *[call_button(name, (400, 100), (-440 + i * 440, 250), label, colour, "@Outreach", handler)
@@ -848,16 +921,16 @@ def pedal(name, anchor, size, pos, label, color):
                 [image(color, raycast=True),
                  {"type": "PointerTrigger", "onPointerDown": calls("ButtonDown"), "onPointerUp": calls("ButtonUp")},
                  {"type": "RavoltTouchInput", "changeScaleOnPressed": True, "keys": CAR_KEYS[name]}],
-                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(label, 44)])])
+                [rect(name + "Label", (0, 0), (1, 1), (0, 0), (0, 0), label_of(label, 44))])
 
 
 def car_controls_panel():
     return rect("CarControls", (0, 0), (1, 1), (0, 0), (0, 0), [], [
         pedal("TurnLeft", (0, 0), (220, 220), (170, 180), "<", "#ffffff40"),
         pedal("TurnRight", (0, 0), (220, 220), (430, 180), ">", "#ffffff40"),
-        pedal("Throttle", (1, 0), (200, 280), (-160, 200), "GAS", "#2d8f4ed0"),
-        pedal("Reverse", (1, 0), (200, 200), (-390, 160), "REV", "#c0392bd0"),
-        pedal("HandBrake", (1, 0), (220, 150), (-630, 135), "DRIFT", "#d08a20d0"),
+        pedal("Throttle", (1, 0), (200, 280), (-160, 200), "hud.gas", "#2d8f4ed0"),
+        pedal("Reverse", (1, 0), (200, 200), (-390, 160), "hud.reverse", "#c0392bd0"),
+        pedal("HandBrake", (1, 0), (220, 150), (-630, 135), "hud.drift", "#d08a20d0"),
         rect("CarSpeedBg", (0.5, 0), (0.5, 0), (300, 150), (0, 110), [image("#000000a0")], [
             rect("CarSpeed", (0, 0.3), (1, 1), (0, 0), (0, 0), [text("0", 84)]),
             rect("CarSpeedUnit", (0, 0), (1, 0.35), (0, 0), (0, 0), [text("km/h", 32, "#c8c8c8")]),
@@ -871,11 +944,11 @@ def car_buttons():
         car_controls_panel(),
         rect("CarEnterButton", (1, 0), (1, 0), (260, 110), (-220, 600),
              [image("#1b3a6be0", raycast=True), {"type": "Button"}] + CLICK + [shortcut("CarEnter", "F", pad("a"))],
-             [rect("CarEnterLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("GET IN", 46)]), prompt("CarEnter")],
+             [rect("CarEnterLabel", (0, 0), (1, 1), (0, 0), (0, 0), said("hud.getIn", 46)), prompt("CarEnter")],
              active=False),
         rect("CarExitButton", (0, 1), (0, 1), (240, 100), (160, -150),
              [image("#1b3a6be0", raycast=True), {"type": "Button"}] + CLICK + [shortcut("CarExit", "F", pad("b"))],
-             [rect("CarExitLabel", (0, 0), (1, 1), (0, 0), (0, 0), [text("GET OUT", 42)]), prompt("CarExit")],
+             [rect("CarExitLabel", (0, 0), (1, 1), (0, 0), (0, 0), said("hud.getOut", 42)), prompt("CarExit")],
              active=False),
     ]
 

@@ -6,7 +6,7 @@
 
 namespace turf {
 
-void LocalizedText::onStart() {
+void LocalizedText::onCreate() {
     if (Text* label = getComponent<Text>()) {
         label->setText(ui_strings::text(key, ui_strings::currentLanguage(store())));
     }

@@ -1,5 +1,6 @@
 #include "game/presentation/PauseMenu.h"
 
+#include "game/services/MorePanel.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -23,6 +24,10 @@ void PauseMenu::onStart() {
 void PauseMenu::onUpdate() {
     if (backPressed(Input::of(*this))) {
         Back();
+    } else if (_moreOpen && !(_morePanel && _morePanel->IsOpen())) {
+        // Its own close button shut the "More" window: back to the menu under it.
+        _moreOpen = false;
+        BackToMenu();
     }
 }
 
@@ -48,6 +53,7 @@ void PauseMenu::Pause() {
 }
 
 void PauseMenu::Resume() {
+    CloseMore();
     _paused = false;
     time().setPaused(false);
     Show(nullptr);
@@ -58,9 +64,24 @@ void PauseMenu::OpenSettings() {
 }
 
 void PauseMenu::OpenMore() {
-    if (GameObject* more = _morePanel.get()) {
-        Show(more);
+    if (MorePanel* more = _morePanel.get()) {
+        Show(nullptr);
+        more->Open();
+        _moreOpen = true;
     }
+}
+
+void PauseMenu::CloseMore() {
+    if (_moreOpen) {
+        _moreOpen = false;
+        if (MorePanel* more = _morePanel.get()) {
+            more->Close();
+        }
+    }
+}
+
+void PauseMenu::OpenLayout() {
+    Show(_layoutPanel.get());
 }
 
 void PauseMenu::BackToMenu() {
@@ -78,6 +99,15 @@ void PauseMenu::Back() {
         Pause();
         return;
     }
+    if (_moreOpen) {
+        CloseMore();
+        BackToMenu();
+        return;
+    }
+    if (const GameObject* layout = _layoutPanel.get(); layout != nullptr && layout->activeSelf()) {
+        OpenSettings();
+        return;
+    }
     GameObject* menu = _pausePanel.get();
     if (menu != nullptr && !menu->activeSelf()) {
         BackToMenu();
@@ -87,7 +117,7 @@ void PauseMenu::Back() {
 }
 
 void PauseMenu::Show(GameObject* panel) {
-    for (const Ref<GameObject>& p : {_pausePanel, _settingsPanel, _morePanel}) {
+    for (const Ref<GameObject>& p : {_pausePanel, _settingsPanel, _layoutPanel}) {
         if (GameObject* o = p.get()) {
             o->setActive(o == panel);
         }

@@ -12,9 +12,14 @@
 #include "game/presentation/Rain.h"
 #include "game/presentation/RideFollower.h"
 #include "game/presentation/SafeZone.h"
+#include "game/presentation/SettingChoice.h"
 #include "game/presentation/SettingStepper.h"
 #include "game/presentation/SettingToggle.h"
+#include "game/presentation/SettingsFocus.h"
 #include "game/presentation/Subtitles.h"
+#include "game/presentation/TouchLayout.h"
+#include "game/presentation/TouchLayoutEditor.h"
+#include "game/services/MorePanel.h"
 #include "game/territory/HoodsController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Camera.h"
@@ -77,10 +82,12 @@ void registerPresentation(Registration& r) {
         .field("_pausePanel", &PauseMenu::_pausePanel)
         .field("_settingsPanel", &PauseMenu::_settingsPanel)
         .field("_morePanel", &PauseMenu::_morePanel)
+        .field("_layoutPanel", &PauseMenu::_layoutPanel)
         .entry("Pause", &PauseMenu::Pause)
         .entry("Resume", &PauseMenu::Resume)
         .entry("OpenSettings", &PauseMenu::OpenSettings)
         .entry("OpenMore", &PauseMenu::OpenMore)
+        .entry("OpenLayout", &PauseMenu::OpenLayout)
         .entry("BackToMenu", &PauseMenu::BackToMenu)
         .entry("Quit", &PauseMenu::Quit);
     r.registry.add<SettingStepper>("SettingStepper")
@@ -98,6 +105,28 @@ void registerPresentation(Registration& r) {
         .field("defaultOn", &SettingToggle::defaultOn)
         .field("_valueText", &SettingToggle::_valueText)
         .entry("Toggle", &SettingToggle::Toggle);
+    r.registry.add<SettingChoice>("SettingChoice")
+        .field("key", &SettingChoice::key)
+        .field("choices", &SettingChoice::choices)
+        .field("defaultChoice", &SettingChoice::defaultChoice)
+        .field("labelPrefix", &SettingChoice::labelPrefix)
+        .field("_valueText", &SettingChoice::_valueText)
+        .entry("Next", &SettingChoice::Next)
+        .entry("Previous", &SettingChoice::Previous);
+    r.registry.add<SettingsFocus>("SettingsFocus")
+        .field("rows", &SettingsFocus::rows)
+        .field("highlight", &SettingsFocus::highlight);
+    r.registry.add<TouchLayout>("TouchLayout")
+        .field("controls", &TouchLayout::controls)
+        .field("minimumScale", &TouchLayout::minimumScale)
+        .field("maximumScale", &TouchLayout::maximumScale);
+    r.registry.add<TouchLayoutEditor>("TouchLayoutEditor")
+        .field("layout", &TouchLayoutEditor::layout)
+        .field("frames", &TouchLayoutEditor::frames)
+        .field("scaleStep", &TouchLayoutEditor::scaleStep)
+        .entry("Bigger", &TouchLayoutEditor::Bigger)
+        .entry("Smaller", &TouchLayoutEditor::Smaller)
+        .entry("ResetLayout", &TouchLayoutEditor::ResetLayout);
     r.registry.add<Subtitles>("Subtitles")
         .field("_label", &Subtitles::_label)
         .field("_box", &Subtitles::_box)

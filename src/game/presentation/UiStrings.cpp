@@ -1,5 +1,6 @@
 #include "game/presentation/UiStrings.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -11,6 +12,8 @@ namespace turf::ui_strings {
 namespace {
 constexpr std::array<std::string_view, 6> kLanguages = {"en", "ru", "tr", "es", "pt", "fr"};
 using Row = std::array<const char*, kLanguages.size()>;
+// The order of the language buttons on the settings screen.
+constexpr std::array<std::string_view, 6> kSettingsOrder = {"ru", "en", "tr", "es", "pt", "fr"};
 
 // One row per key, in the order of kLanguages.
 const std::map<std::string, Row, std::less<>>& table() {
@@ -37,6 +40,68 @@ const std::map<std::string, Row, std::less<>>& table() {
         {"settings.back", {"BACK", "НАЗАД", "GERİ", "VOLVER", "VOLTAR", "RETOUR"}},
         {"settings.on", {"ON", "ВКЛ", "AÇIK", "SÍ", "SIM", "OUI"}},
         {"settings.off", {"OFF", "ВЫКЛ", "KAPALI", "NO", "NÃO", "NON"}},
+        {"settings.shadows", {"SHADOWS", "ТЕНИ", "GÖLGELER", "SOMBRAS", "SOMBRAS", "OMBRES"}},
+        {"settings.quality.off", {"OFF", "ВЫКЛ", "KAPALI", "NO", "NÃO", "NON"}},
+        {"settings.quality.low", {"LOW", "НИЗКИЕ", "DÜŞÜK", "BAJAS", "BAIXAS", "BASSES"}},
+        {"settings.quality.high", {"HIGH", "ВЫСОКИЕ", "YÜKSEK", "ALTAS", "ALTAS", "HAUTES"}},
+        {"settings.layout",
+         {"CONTROLS LAYOUT", "РАСКЛАДКА", "KONTROL DÜZENİ", "DISPOSICIÓN", "BOTÕES", "DISPOSITION"}},
+        {"layout.title",
+         {"CONTROLS LAYOUT", "РАСКЛАДКА КНОПОК", "KONTROL DÜZENİ", "DISPOSICIÓN DE CONTROLES",
+          "LAYOUT DOS CONTROLES", "DISPOSITION DES COMMANDES"}},
+        {"layout.hint",
+         {"Drag a control to move it. Pinch it, or use - and +, to resize it.",
+          "Перетащите кнопку, чтобы сдвинуть. Сведите пальцы или нажмите - и +, чтобы изменить размер.",
+          "Taşımak için sürükleyin. Boyut için iki parmakla sıkıştırın ya da - ve + kullanın.",
+          "Arrastra un control para moverlo. Pellizca o usa - y + para cambiar su tamaño.",
+          "Arraste um controle para movê-lo. Use a pinça, ou - e +, para mudar o tamanho.",
+          "Faites glisser une commande pour la déplacer. Pincez, ou utilisez - et +, pour la "
+          "redimensionner."}},
+        {"layout.reset",
+         {"RESET LAYOUT", "СБРОСИТЬ", "SIFIRLA", "RESTABLECER", "REDEFINIR", "RÉINITIALISER"}},
+        {"layout.done", {"DONE", "ГОТОВО", "TAMAM", "LISTO", "PRONTO", "TERMINÉ"}},
+        {"layout.joystick", {"MOVE", "ХОДЬБА", "YÜRÜ", "MOVER", "ANDAR", "MARCHE"}},
+        {"layout.prevWeapon", {"< WEAPON", "< ОРУЖИЕ", "< SİLAH", "< ARMA", "< ARMA", "< ARME"}},
+        {"layout.nextWeapon", {"WEAPON >", "ОРУЖИЕ >", "SİLAH >", "ARMA >", "ARMA >", "ARME >"}},
+        {"hud.punch", {"PUNCH", "УДАР", "YUMRUK", "GOLPE", "SOCO", "FRAPPER"}},
+        {"hud.getIn", {"GET IN", "СЕСТЬ", "BİN", "SUBIR", "ENTRAR", "MONTER"}},
+        {"hud.getOut", {"GET OUT", "ВЫЙТИ", "İN", "BAJAR", "SAIR", "DESCENDRE"}},
+        {"hud.shop", {"SHOP", "МАГАЗИН", "MAĞAZA", "TIENDA", "LOJA", "BOUTIQUE"}},
+        {"hud.gas", {"GAS", "ГАЗ", "GAZ", "GAS", "GÁS", "GAZ"}},
+        {"hud.reverse", {"REV", "НАЗАД", "GERİ", "ATRÁS", "RÉ", "ARRIÈRE"}},
+        {"hud.drift", {"DRIFT", "ДРИФТ", "DRIFT", "DERRAPE", "DRIFT", "DRIFT"}},
+        {"hud.youDied", {"YOU DIED", "ВЫ ПОГИБЛИ", "ÖLDÜN", "HAS MUERTO", "VOCÊ MORREU", "VOUS ÊTES MORT"}},
+        {"hud.restart", {"RESTART", "ЗАНОВО", "YENİDEN", "REINICIAR", "REINICIAR", "RECOMMENCER"}},
+        {"hud.firstRunHint",
+         {"Walk into a hood's plaza to start a fight", "Зайди на площадь района и начни бой",
+          "Kavga için bir mahalle meydanına gir", "Entra en la plaza de un barrio para pelear",
+          "Entre na praça de um bairro para brigar", "Va sur la place d'un quartier pour te battre"}},
+        {"roulette.title",
+         {"YOUR HOODS PAID OUT", "ТВОИ РАЙОНЫ ПРИНЕСЛИ ДОХОД", "MAHALLELERİN KAZANDIRDI",
+          "TUS BARRIOS PAGARON", "SEUS BAIRROS RENDERAM", "TES QUARTIERS ONT RAPPORTÉ"}},
+        {"roulette.watchAnAd",
+         {"WATCH AN AD TO TAKE IT", "ПОСМОТРИ РЕКЛАМУ, ЧТОБЫ ЗАБРАТЬ", "ALMAK İÇİN REKLAM İZLE",
+          "MIRA UN ANUNCIO PARA COBRARLO", "VEJA UM ANÚNCIO PARA PEGAR", "REGARDE UNE PUB POUR L'OBTENIR"}},
+        {"roulette.justTheBase",
+         {"JUST THE BASE", "ТОЛЬКО БАЗА", "SADECE TABAN", "SOLO LA BASE", "SÓ A BASE", "JUSTE LA BASE"}},
+        {"shop.weapons", {"WEAPONS", "ОРУЖИЕ", "SİLAHLAR", "ARMAS", "ARMAS", "ARMES"}},
+        {"shop.allies", {"ALLIES", "СОЮЗНИКИ", "MÜTTEFİKLER", "ALIADOS", "ALIADOS", "ALLIÉS"}},
+        {"shop.buy", {"BUY", "КУПИТЬ", "SATIN AL", "COMPRAR", "COMPRAR", "ACHETER"}},
+        {"shop.notEnoughMoney",
+         {"NOT ENOUGH MONEY", "НЕДОСТАТОЧНО ДЕНЕГ", "YETERLİ PARA YOK", "NO TIENES DINERO SUFICIENTE",
+          "DINHEIRO INSUFICIENTE", "PAS ASSEZ D'ARGENT"}},
+        {"shop.pipe", {"PIPE", "ТРУБА", "BORU", "TUBO", "CANO", "TUYAU"}},
+        {"shop.bat", {"BAT", "БИТА", "SOPA", "BATE", "TACO", "BATTE"}},
+        {"shop.sledgehammer", {"SLEDGEHAMMER", "КУВАЛДА", "BALYOZ", "MAZO", "MARRETA", "MASSE"}},
+        {"shop.pipeDamage", {"+6 damage", "+6 к урону", "+6 hasar", "+6 de daño", "+6 de dano", "+6 dégâts"}},
+        {"shop.batDamage",
+         {"+10 damage", "+10 к урону", "+10 hasar", "+10 de daño", "+10 de dano", "+10 dégâts"}},
+        {"shop.sledgehammerDamage",
+         {"+16 damage", "+16 к урону", "+16 hasar", "+16 de daño", "+16 de dano", "+16 dégâts"}},
+        {"shop.ally", {"ALLY", "СОЮЗНИК", "MÜTTEFİK", "ALIADO", "ALIADO", "ALLIÉ"}},
+        {"shop.allyDetail",
+         {"fights beside you", "сражается рядом с тобой", "yanında savaşır", "lucha a tu lado",
+          "luta ao seu lado", "se bat à tes côtés"}},
         {"voice.spawn",
          {"New in town? These streets belong to whoever takes them.",
           "Новенький? Эти улицы принадлежат тому, кто их возьмёт.",
@@ -80,6 +145,13 @@ std::string text(std::string_view key, std::string_view language) {
 
 bool has(std::string_view key) {
     return table().contains(key);
+}
+
+std::string neighbourLanguage(std::string_view language, int steps) {
+    const auto count = static_cast<int>(kSettingsOrder.size());
+    const auto at = std::find(kSettingsOrder.begin(), kSettingsOrder.end(), language);
+    const int from = at == kSettingsOrder.end() ? 0 : static_cast<int>(at - kSettingsOrder.begin());
+    return std::string(kSettingsOrder[static_cast<std::size_t>(((from + steps) % count + count) % count)]);
 }
 
 std::string currentLanguage(const StoreView& store) {

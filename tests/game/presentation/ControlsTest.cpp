@@ -1,15 +1,20 @@
+#include <fstream>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "../player/PlayFixture.h"
 #include "game/player/PlayerAttack.h"
 #include "game/player/PlayerMovement.h"
 #include "game/presentation/PauseMenu.h"
 #include "game/presentation/Subtitles.h"
+#include "game/presentation/TouchLayout.h"
 #include "game/presentation/UiStrings.h"
 #include "platform/input/Gamepad.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 
@@ -35,6 +40,27 @@ protected:
         game.frame();
         key(name, false);
         game.frame();
+    }
+    void openLayout() {
+        tapKey("Escape");
+        tap(0, "SettingsButton");
+        tap(0, "LayoutButton");
+        ASSERT_TRUE(shown("LayoutPanel"));
+    }
+    // A finger drag in a few moves, as a real one arrives.
+    void dragBy(int id, Vec2 from, Vec2 by) {
+        press(id, from);
+        game.frame();
+        for (int step = 1; step <= 4; ++step) {
+            drag(id, from + by * (static_cast<float>(step) / 4.0f));
+            game.frame();
+        }
+        lift(id, from + by);
+        game.frame();
+    }
+    float scaleOf(const std::string& name) { return game.object(name).transform().localScale().x; }
+    UiRect screenRectOf(const std::string& name) {
+        return game.object(name).getComponent<RectTransform>()->screenRect();
     }
     void axis(const std::string& name, float value) {
         InputEvent e;
@@ -176,6 +202,41 @@ TEST_F(ControlsTest, TheSettingsScreenSpeaksThePlayersLanguage) {
     }
 }
 
+// Walks a scene file for the keys its labels name.
+void collectTextKeys(const nlohmann::json& node, std::set<std::string>& keys) {
+    if (node.is_object()) {
+        if (node.value("type", "") == "LocalizedText") {
+            keys.insert(node.at("key").get<std::string>());
+        }
+        for (const auto& [name, child] : node.items()) {
+            collectTextKeys(child, keys);
+        }
+    } else if (node.is_array()) {
+        for (const auto& child : node) {
+            collectTextKeys(child, keys);
+        }
+    }
+}
+
+TEST_F(ControlsTest, EveryLabelOfTheCityHasItsWordsInEveryLanguage) {
+    std::set<std::string> keys;
+    collectTextKeys(nlohmann::json::parse(std::ifstream(std::string(TURF_TEST_ASSETS) + "/scenes/Play.json")),
+                    keys);
+    ASSERT_GT(keys.size(), 30u);
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(ui_strings::has(key));
+        for (const char* language : {"en", "ru", "tr", "es", "pt", "fr"}) {
+            EXPECT_FALSE(ui_strings::text(key, language).empty()) << language;
+        }
+    }
+    game.world.store.setString("Language", "tr");
+    load();
+    EXPECT_EQ(textOf("PunchLabel"), ui_strings::text("hud.punch", "tr"));
+    EXPECT_EQ(textOf("ShopButtonLabel"), ui_strings::text("hud.shop", "tr"));
+    EXPECT_EQ(textOf("RouletteTitle"), ui_strings::text("roulette.title", "tr"));
+}
+
 TEST_F(ControlsTest, TheGreetingIsSubtitledUnlessSubtitlesAreOff) {
     // The fixture's first frame played the greeting.
     auto& subtitles = game.component<Subtitles>("SubtitleBar");
@@ -235,6 +296,147 @@ TEST_F(ControlsTest, PromptsFollowTheDeviceUsedLast) {
     EXPECT_EQ(textOf("PunchPrompt"), "X");
     tap(0, "PauseButton");
     EXPECT_EQ(textOf("PunchPrompt"), "");
+}
+
+TEST_F(ControlsTest, TheLayoutModeMovesAndResizesTheControlsAndTheNextStartKeepsThem) {
+    const Vec2 punchAt = centreOf("PunchButton");
+    const Vec2 joystickAt = centreOf("Joystick");
+    openLayout();
+
+    dragBy(0, punchAt, {-300, 200});
+    EXPECT_NEAR(glm::length(centreOf("PunchButton") - (punchAt + Vec2(-300, 200))), 0.0f, 0.5f);
+
+    // A pinch: one finger holds the joystick, the other spreads from 100 px to 150 px away.
+    const float joystickWidth = screenRectOf("Joystick").width;
+    press(0, joystickAt);
+    game.frame();
+    press(1, joystickAt + Vec2(100, 0));
+    game.frame();
+    drag(1, joystickAt + Vec2(150, 0));
+    game.frame();
+    lift(1, joystickAt + Vec2(150, 0));
+    lift(0, joystickAt);
+    game.frame();
+    EXPECT_NEAR(scaleOf("Joystick"), 1.5f, 1e-3f);
+    tap(0, "LayoutBigger"); // the mouse's way, on the control picked last
+    EXPECT_NEAR(scaleOf("Joystick"), 1.6f, 1e-3f);
+    EXPECT_NEAR(screenRectOf("Joystick").width, 1.6f * joystickWidth, 0.5f) << "the joystick itself grew";
+
+    tap(0, "LayoutDone");
+    EXPECT_TRUE(shown("SettingsPanel"));
+    const Vec2 movedPunch = centreOf("PunchButton");
+    load();
+    EXPECT_NEAR(glm::length(centreOf("PunchButton") - movedPunch), 0.0f, 0.5f) << "kept for the next start";
+    EXPECT_NEAR(scaleOf("Joystick"), 1.6f, 1e-3f);
+
+    openLayout();
+    tap(0, "LayoutReset");
+    EXPECT_NEAR(glm::length(centreOf("PunchButton") - punchAt), 0.0f, 0.5f);
+    EXPECT_NEAR(scaleOf("Joystick"), 1.0f, 1e-3f);
+    load();
+    EXPECT_NEAR(glm::length(centreOf("PunchButton") - punchAt), 0.0f, 0.5f) << "the reset is kept too";
+}
+
+TEST_F(ControlsTest, EachScreenShapeKeepsItsOwnLayoutAndNoControlEndsUpOffScreen) {
+    Screen& screen = game.world.runtime.screen();
+    screen.setSafeArea({60, 0, 1160, 720}); // a notch on each side
+    game.world.store.setString("TouchLayout_16x9", "junk;PunchButton 5000 -5000 1;Joystick 230 230 9;");
+    load();
+    const UiRect safe = screenRectOf("SafeArea");
+    for (const std::string name : {"PunchButton", "Joystick"}) {
+        SCOPED_TRACE(name);
+        const UiRect r = screenRectOf(name);
+        EXPECT_GE(r.x, safe.x - 0.5f);
+        EXPECT_GE(r.y, safe.y - 0.5f);
+        EXPECT_LE(r.x + r.width, safe.x + safe.width + 0.5f);
+        EXPECT_LE(r.y + r.height, safe.y + safe.height + 0.5f);
+    }
+    EXPECT_NEAR(scaleOf("Joystick"), 2.0f, 1e-3f) << "no bigger than the largest size";
+
+    screen.setSize(1024, 768); // a tablet's shape has a layout of its own, the shipped one
+    game.frame();
+    EXPECT_NEAR(scaleOf("Joystick"), 1.0f, 1e-3f);
+
+    struct Shape {
+        int width, height;
+        const char* key;
+    };
+    for (const Shape& s :
+         {Shape{1280, 720, "16x9"}, Shape{2400, 1080, "21x9"}, Shape{1024, 768, "4x3"},
+          Shape{1920, 1200, "16x10"}, Shape{2160, 1080, "2x1"}, Shape{720, 1280, "portrait-16x9"}}) {
+        EXPECT_EQ(TouchLayout::sizeClass(s.width, s.height), s.key) << s.width << "x" << s.height;
+    }
+}
+
+TEST_F(ControlsTest, APadMovesThroughTheSettingsAndChangesThem) {
+    const auto padTap = [&](const char* button) {
+        tapKey(gamepad::keyName(button));
+    };
+    const auto highlighted = [&](const std::string& row) {
+        return glm::length(screenRectOf("SettingsHighlight").center() - centreOf(row)) < 1.0f;
+    };
+    padTap("start");
+    padTap("y");
+    ASSERT_TRUE(shown("SettingsPanel"));
+    EXPECT_TRUE(shown("SettingsHighlight")) << "shown to a pad player";
+    EXPECT_TRUE(highlighted("SensitivityRow"));
+
+    padTap("dpright");
+    EXPECT_EQ(textOf("SensitivityValue"), "x1.25");
+    padTap("dpdown");
+    padTap("dpleft");
+    EXPECT_EQ(textOf("MusicValue"), "90%");
+    axis("lefty", 0.9f); // the stick past half way steps like the d-pad
+    game.frame();
+    axis("lefty", 0.0f);
+    game.frame();
+    EXPECT_TRUE(highlighted("EffectsRow"));
+    padTap("dpdown");
+    padTap("a");
+    EXPECT_EQ(game.world.store.getInt("Shake"), 0);
+    for (int i = 0; i < 3; ++i) {
+        padTap("dpdown");
+    }
+    ASSERT_TRUE(highlighted("ShadowsRow"));
+    padTap("a");
+    EXPECT_EQ(game.world.store.getString("Shadows"), "high");
+    EXPECT_EQ(textOf("ShadowsValue"), ui_strings::text("settings.quality.high", "en"));
+    padTap("dpright");
+    EXPECT_EQ(game.world.store.getString("Shadows"), "off") << "the choices go round";
+
+    for (int i = 0; i < 5; ++i) {
+        padTap("dpdown"); // stops at the last row
+    }
+    EXPECT_TRUE(highlighted("LayoutButton"));
+    padTap("a");
+    EXPECT_TRUE(shown("LayoutPanel"));
+    padTap("start");
+    EXPECT_TRUE(shown("SettingsPanel")) << "back from the layout to the settings";
+    padTap("dpup");
+    padTap("dpup");
+    padTap("dpdown");
+    ASSERT_TRUE(highlighted("SettingsBackButton"));
+    padTap("a");
+    EXPECT_TRUE(shown("PausePanel"));
+    EXPECT_TRUE(menu().IsPaused()) << "the same press does not resume as well";
+
+    tap(0, "SettingsButton");
+    EXPECT_FALSE(shown("SettingsHighlight")) << "hidden from a finger";
+}
+
+TEST_F(ControlsTest, ThePauseMenuOpensTheMorePanelAndComesBackWhenItCloses) {
+    tapKey("Escape");
+    tap(0, "MoreMenuButton");
+    EXPECT_TRUE(shown("MoreWindow"));
+    EXPECT_FALSE(shown("PausePanel"));
+    EXPECT_TRUE(menu().IsPaused());
+    tap(0, "CloseMoreButton");
+    EXPECT_FALSE(shown("MoreWindow"));
+    EXPECT_TRUE(shown("PausePanel")) << "its own close button leads back to the menu";
+    tap(0, "MoreMenuButton");
+    tapKey("Escape");
+    EXPECT_FALSE(shown("MoreWindow"));
+    EXPECT_TRUE(shown("PausePanel"));
 }
 
 } // namespace

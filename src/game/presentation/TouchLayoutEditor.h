@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/math/MathUtil.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace turf {
+
+class Image;
+class RectTransform;
+class TouchLayout;
+
+// The layout mode: a frame over each movable control (hidden ones too, such as the
+// weapon buttons before a weapon is carried). A finger or the mouse picks a control and
+// drags it; a second finger pinches the picked one bigger or smaller, and the "+" and
+// "-" buttons do the same for a mouse. Every change is saved as it is made.
+class TouchLayoutEditor : public Behaviour, public PointerHandler {
+public:
+    Ref<TouchLayout> layout;                // scene data
+    std::vector<Ref<RectTransform>> frames; // one per control of the layout, in its order
+    float scaleStep = 0.1f;
+
+    void onEnable() override;
+
+    void onPointerDown(const PointerEvent& e) override;
+    void onDrag(const PointerEvent& e) override;
+    void onPointerUp(const PointerEvent& e) override;
+
+    void Bigger();
+    void Smaller();
+    void ResetLayout();
+    int Selected() const { return _selected; }
+
+private:
+    struct Finger {
+        int id = 0;
+        Vec2 at{0.0f};
+    };
+
+    int FrameAt(Vec2 screen) const;
+    void Select(int index);
+    void ScaleBy(float step);
+    void Pinch();
+    float FingerSpread() const;
+    void ShowFrames();
+    void ShowFrame(std::size_t index);
+
+    int _selected = 0;
+    bool _grabbing = false;
+    std::array<std::optional<Finger>, 2> _fingers;
+    float _pinchSpread = 0.0f;
+    float _pinchScale = 1.0f;
+};
+
+} // namespace turf
