@@ -745,9 +745,9 @@ def other_games_wall():
                    {"type": "CrossShow", "_promos": PROMOS},
                    {"type": "Button", "onClick": [{"target": "@Outreach", "method": "AnotherGameButton"}]}])
     return rect("OtherGamesWall", (0.5, 0.5), (0.5, 0.5), (1320, 300), (0, -60), [], [
-        rect("OtherGamesTitle", (0.5, 1), (0.5, 1), (900, 50), (140, -5), [text("OUR OTHER GAMES", 36, "#aab3c5")]),
+        rect("OtherGamesTitle", (0.5, 1), (0.5, 1), (900, 50), (140, -5), said("more.otherGames", 36, "#aab3c5")),
         poster, *cells,
-        call_button("AllGamesButton", (520, 80), (160, -170), "ALL OUR GAMES", "#2c3446ff", "@Outreach",
+        call_button("AllGamesButton", (520, 80), (160, -170), "more.allGames", "#2c3446ff", "@Outreach",
                     "AnotherGameButtonAll", label_size=34),
     ])
 
@@ -755,7 +755,7 @@ def other_games_wall():
 def more_panel():
     """The "More" window reached from the HUD: rate the game, the studio's channels, the
     other games' wall and the restart button."""
-    links = [("RateButton", "RATE TURF", "ReviewButton", "#d4a017e8"),
+    links = [("RateButton", "more.rate", "ReviewButton", "#d4a017e8"),
              ("TelegramButton", "TELEGRAM", "TelegramLink", "#2e7fb8ff"),
              ("DiscordButton", "DISCORD", "DiscordLink", "#5865a8ff")]
     return rect("MoreCanvas", (0, 0), (1, 1), (0, 0), (0, 0), [
@@ -774,10 +774,10 @@ def more_panel():
                 *[call_button(name, (400, 100), (-440 + i * 440, 250), label, colour, "@Outreach", handler)
                   for i, (name, label, handler, colour) in enumerate(links)],
                 other_games_wall(),
-                call_button("RestartAppButton", (560, 100), (0, -350), "RESTART THE GAME", "#c0392bd0",
+                call_button("RestartAppButton", (560, 100), (0, -350), "more.restart", "#c0392bd0",
                             "@Outreach", "RestartApplication"),
                 rect("RestartAppNote", (0.5, 0.5), (0.5, 0.5), (1200, 50), (0, -425),
-                     [text("Quits; the next start asks about advertisements again", 30, "#aab3c5")]),
+                     said("more.restartNote", 30, "#aab3c5")),
             ]),
         ]),
     ])

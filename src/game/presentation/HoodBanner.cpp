@@ -4,6 +4,7 @@
 
 #include "game/core/FloatText.h"
 #include "game/economy/CatchedHoodsPayout.h"
+#include "game/presentation/UiStrings.h"
 #include "game/territory/HoodBehaviour.h"
 #include "game/territory/HoodsController.h"
 #include "platform/scene/GameObject.h"
@@ -60,7 +61,7 @@ void HoodBanner::onUpdate() {
 void HoodBanner::OnHoodEntered(HoodBehaviour* hood) {
     // An uncaptured hood starts its capture at once; that banner says more.
     if (hood != nullptr && hood->IsCatch()) {
-        Show(upper(hood->gameObject().name()), "Your turf");
+        Show(upper(hood->gameObject().name()), Words("banner.yourTurf"));
     }
 }
 
@@ -70,12 +71,12 @@ void HoodBanner::OnHoodCatchStarted(HoodBehaviour* hood) {
     }
     _catching = hood;
     HideHint();
-    Show(upper(hood->gameObject().name()), "Its gang is coming: hold the plaza to take it");
+    Show(upper(hood->gameObject().name()), Words("banner.catchStarted"));
 }
 
 void HoodBanner::OnHoodCatchCanceled() {
     if (HoodBehaviour* hood = _catching.get()) {
-        Show(upper(hood->gameObject().name()), "You left the plaza: the capture is off");
+        Show(upper(hood->gameObject().name()), Words("banner.catchCanceled"));
     }
     _catching = nullptr;
 }
@@ -89,11 +90,19 @@ void HoodBanner::OnHoodCatched(HoodBehaviour* hood) {
         return;
     }
     _catching = nullptr;
-    const std::string held = std::to_string(CapturedCount()) + " of " +
-                             std::to_string(hoods ? hoods->HoodsBehaviours().size() : 0) + " hoods";
+    const std::string language = ui_strings::currentLanguage(store());
+    const std::string held = ui_strings::format(
+        "banner.held", language,
+        {std::to_string(CapturedCount()), std::to_string(hoods ? hoods->HoodsBehaviours().size() : 0)});
     const CatchedHoodsPayout* income = CatchedHoodsPayout::Instance.get();
-    Show(upper(hood->gameObject().name()) + " IS YOURS",
-         income != nullptr ? "+" + floatText(income->hoodPayoutValue) + " on every payout   " + held : held);
+    Show(ui_strings::format("banner.isYours", language, {upper(hood->gameObject().name())}),
+         income != nullptr
+             ? ui_strings::format("banner.payout", language, {floatText(income->hoodPayoutValue), held})
+             : held);
+}
+
+std::string HoodBanner::Words(std::string_view key) const {
+    return ui_strings::text(key, ui_strings::currentLanguage(store()));
 }
 
 void HoodBanner::Show(const std::string& head, const std::string& line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Component.h"
 
@@ -33,6 +34,8 @@ private:
     void OnHoodCatchStarted(HoodBehaviour* hood);
     void OnHoodCatchCanceled();
     void OnHoodCatched(HoodBehaviour* hood);
+    // The banner's words in the player's language.
+    std::string Words(std::string_view key) const;
     void Show(const std::string& head, const std::string& line);
     void HideHint();
     int CapturedCount() const;

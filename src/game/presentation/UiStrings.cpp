@@ -102,6 +102,43 @@ const std::map<std::string, Row, std::less<>>& table() {
         {"shop.allyDetail",
          {"fights beside you", "сражается рядом с тобой", "yanında savaşır", "lucha a tu lado",
           "luta ao seu lado", "se bat à tes côtés"}},
+        {"banner.yourTurf",
+         {"Your turf", "Твой район", "Senin bölgen", "Tu territorio", "Seu território", "Ton territoire"}},
+        {"banner.catchStarted",
+         {"Its gang is coming: hold the plaza to take it",
+          "Банда уже идёт: удержи площадь, чтобы взять район", "Çetesi geliyor: almak için meydanı tut",
+          "Su banda viene: aguanta en la plaza para tomarlo", "A gangue vem aí: segure a praça para tomá-lo",
+          "Son gang arrive : tiens la place pour le prendre"}},
+        {"banner.catchCanceled",
+         {"You left the plaza: the capture is off", "Ты ушёл с площади: захват сорван",
+          "Meydandan ayrıldın: ele geçirme iptal", "Saliste de la plaza: la toma se cancela",
+          "Você saiu da praça: a tomada foi cancelada", "Tu as quitté la place : la prise est annulée"}},
+        {"banner.isYours",
+         {"{0} IS YOURS", "{0} ТЕПЕРЬ ТВОЙ", "{0} ARTIK SENİN", "{0} ES TUYO", "{0} É SEU", "{0} EST À TOI"}},
+        {"banner.held",
+         {"{0} of {1} hoods", "районов: {0} из {1}", "{1} mahalleden {0}", "{0} de {1} barrios",
+          "{0} de {1} bairros", "{0} quartiers sur {1}"}},
+        {"banner.payout",
+         {"+{0} on every payout   {1}", "+{0} с каждой выплаты   {1}", "her ödemede +{0}   {1}",
+          "+{0} en cada pago   {1}", "+{0} a cada pagamento   {1}", "+{0} à chaque paiement   {1}"}},
+        {"more.rate",
+         {"RATE TURF", "ОЦЕНИТЬ TURF", "TURF'Ü OYLA", "VALORA TURF", "AVALIE TURF", "NOTER TURF"}},
+        {"more.otherGames",
+         {"OUR OTHER GAMES", "НАШИ ДРУГИЕ ИГРЫ", "DİĞER OYUNLARIMIZ", "NUESTROS OTROS JUEGOS",
+          "NOSSOS OUTROS JOGOS", "NOS AUTRES JEUX"}},
+        {"more.allGames",
+         {"ALL OUR GAMES", "ВСЕ НАШИ ИГРЫ", "TÜM OYUNLARIMIZ", "TODOS NUESTROS JUEGOS",
+          "TODOS OS NOSSOS JOGOS", "TOUS NOS JEUX"}},
+        {"more.restart",
+         {"RESTART THE GAME", "ПЕРЕЗАПУСТИТЬ ИГРУ", "OYUNU YENİDEN BAŞLAT", "REINICIAR EL JUEGO",
+          "REINICIAR O JOGO", "RELANCER LE JEU"}},
+        {"more.restartNote",
+         {"Quits; the next start asks about advertisements again",
+          "Игра закроется; при запуске снова спросим о рекламе",
+          "Oyun kapanır; sonraki açılışta reklamlar yeniden sorulur",
+          "Sale del juego; al volver a abrirlo se pregunta de nuevo por los anuncios",
+          "Fecha o jogo; na próxima abertura perguntamos de novo sobre anúncios",
+          "Quitte le jeu ; au prochain lancement, la question des publicités revient"}},
         {"voice.spawn",
          {"New in town? These streets belong to whoever takes them.",
           "Новенький? Эти улицы принадлежат тому, кто их возьмёт.",
@@ -141,6 +178,19 @@ std::string text(std::string_view key, std::string_view language) {
         return std::string(key);
     }
     return it->second[columnOf(language)];
+}
+
+std::string format(std::string_view key, std::string_view language,
+                   std::initializer_list<std::string_view> args) {
+    std::string out = text(key, language);
+    std::size_t index = 0;
+    for (const std::string_view arg : args) {
+        const std::string mark = "{" + std::to_string(index++) + "}";
+        if (const std::size_t at = out.find(mark); at != std::string::npos) {
+            out.replace(at, mark.size(), arg);
+        }
+    }
+    return out;
 }
 
 bool has(std::string_view key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace ui_strings {
 // The text of `key` in `language`; English for any other code, and the key itself for
 // a key the table does not have (so a missing one shows, rather than an empty label).
 std::string text(std::string_view key, std::string_view language);
+// The text of `key` with "{0}", "{1}", ... replaced by `args` in order (each language
+// puts them where its grammar wants them).
+std::string format(std::string_view key, std::string_view language,
+                   std::initializer_list<std::string_view> args);
 // Whether every language has `key`.
 bool has(std::string_view key);
 // The language the player chose ("Language"), or the one the device's language maps to

@@ -230,6 +230,12 @@ TEST_F(ControlsTest, EveryLabelOfTheCityHasItsWordsInEveryLanguage) {
             EXPECT_FALSE(ui_strings::text(key, language).empty()) << language;
         }
     }
+    key("Escape", true); // opened in the frame step, after that frame's start steps
+    game.frame();
+    EXPECT_EQ(textOf("PauseTitle"), ui_strings::text("pause.title", "en"))
+        << "never the key, even for a frame";
+    key("Escape", false);
+
     game.world.store.setString("Language", "tr");
     load();
     EXPECT_EQ(textOf("PunchLabel"), ui_strings::text("hud.punch", "tr"));

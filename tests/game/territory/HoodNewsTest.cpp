@@ -100,6 +100,16 @@ TEST_F(HoodNewsTest, BannersFollowAPlayerThroughACaptureAndTheHintGoesAtTheFirst
     EXPECT_EQ(banner(), "A / Your turf") << "walking into a hood already held";
 }
 
+TEST_F(HoodNewsTest, BannersSpeakThePlayersLanguageWithTheNumbersWhereItsGrammarPutsThem) {
+    game.world.store.setString("Language", "tr");
+    startNews({{"A", 1, 5, 10}, {"B"}});
+    walkInto(0);
+    game.frames(2);
+    hood("A").FinishCatch();
+    game.frame();
+    EXPECT_EQ(banner(), "A ARTIK SENİN / her ödemede +1   2 mahalleden 1");
+}
+
 TEST_F(HoodNewsTest, AReturningPlayerGetsNoHintAndNoBannerForRestoredHoods) {
     game.world.store.setInt("CatchedHoodA", 1);
     startNews({{"A"}, {"B"}});
