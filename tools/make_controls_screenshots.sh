@@ -7,6 +7,7 @@
 #   docs/settings_ru.png   the same in Russian, on a 4:3 screen
 #   docs/subtitles.png     the greeting's subtitle on a first start
 #   docs/touch_layout.png  the layout mode, PUNCH dragged up and left and made bigger
+#   docs/settings_pad.png  the settings on a pad: the highlight moved to SHADOWS, set to high
 # Usage: tools/make_controls_screenshots.sh [TURF_EXECUTABLE]   (default: build/dev/src/app/turf)
 set -euo pipefail
 # shellcheck source=tools/screenshot_common.sh
@@ -61,3 +62,15 @@ LANG=ru_RU.UTF-8 shot settings_ru 1024 768 70 "$work/ru" --input "$work/settings
 JSONL
 } >"$work/layout.jsonl"
 shot touch_layout 1280 720 125 "$work/heard" --input "$work/layout.jsonl"
+# Start, Y for the settings, six rows down, right once; the last shot, as it keeps high shadows.
+pad() { # t button
+    printf '{"t": %s, "kind": "gamepad-button", "button": "%s", "pressed": true}\n' "$1" "$2"
+    printf '{"t": %s, "kind": "gamepad-button", "button": "%s", "pressed": false}\n' "$(awk "BEGIN { print $1 + 0.05 }")" "$2"
+}
+{
+    pad 0.5 start
+    pad 0.7 y
+    for t in 0.9 1.0 1.1 1.2 1.3 1.4; do pad "$t" dpdown; done
+    pad 1.6 dpright
+} >"$work/pad.jsonl"
+shot settings_pad 1280 720 100 "$work/heard" --input "$work/pad.jsonl"
