@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <png.h>
 
+#include "platform/base/Log.h"
 #include "platform/scenefile/JsonFile.h"
 
 namespace turf {
@@ -36,12 +37,28 @@ bool endsWith(const std::string& s, const std::string& suffix) {
     return true;
 }
 
-std::shared_ptr<const Sprite> loadPng(const std::string& path) {
+// Width and height from the header; throws when the file is not a PNG.
+std::pair<int, int> readPngSize(const std::string& path) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
         throw std::runtime_error(path + ": " + image.message);
+    }
+    png_image_free(&image);
+    return {static_cast<int>(image.width), static_cast<int>(image.height)};
+}
+
+std::vector<std::uint8_t> decodePng(const std::string& path, int width, int height) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+        throw std::runtime_error(path + ": " + image.message);
+    }
+    if (static_cast<int>(image.width) != width || static_cast<int>(image.height) != height) {
+        png_image_free(&image);
+        throw std::runtime_error(path + ": the picture changed size since it was loaded");
     }
     image.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
@@ -52,8 +69,7 @@ std::shared_ptr<const Sprite> loadPng(const std::string& path) {
         png_image_free(&image);
         throw std::runtime_error(path + ": " + message);
     }
-    return std::make_shared<Sprite>(static_cast<int>(image.width), static_cast<int>(image.height),
-                                    std::move(pixels));
+    return pixels;
 }
 
 Color parseColor(const nlohmann::json& v, const std::string& path) {
@@ -117,9 +133,26 @@ std::shared_ptr<const Sprite> loadColorSprite(const std::string& path) {
 Sprite::Sprite(int width, int height, std::vector<std::uint8_t> rgbaBottomUp)
     : width_(width), height_(height), size_(static_cast<float>(width), static_cast<float>(height)),
       pixels_(std::move(rgbaBottomUp)), id_(nextSpriteId()) {
-    if (width_ <= 0 || height_ <= 0 || pixels_.size() != static_cast<std::size_t>(width_) * height_ * 4) {
+    if (width_ <= 0 || height_ <= 0 || pixels_.size() != byteCount()) {
         throw std::invalid_argument("sprite pixels do not match its size");
     }
+    std::call_once(decoded_, [] {});
+}
+
+Sprite::Sprite(FromPng, std::string path, int width, int height)
+    : path_(std::move(path)), width_(width), height_(height),
+      size_(static_cast<float>(width), static_cast<float>(height)), id_(nextSpriteId()) {}
+
+const std::vector<std::uint8_t>& Sprite::pixels() const {
+    std::call_once(decoded_, [this] {
+        try {
+            pixels_ = decodePng(path_, width_, height_);
+        } catch (const std::runtime_error& e) {
+            log::warning(std::string("ui: ") + e.what() + "; the picture shows as transparent");
+            pixels_.assign(byteCount(), 0);
+        }
+    });
+    return pixels_;
 }
 
 std::shared_ptr<const Sprite> Sprite::solid(const Color& color, Vec2 size) {
@@ -134,7 +167,8 @@ std::shared_ptr<const Sprite> Sprite::loadFile(const std::string& path) {
     if (endsWith(path, ".json")) {
         return loadColorSprite(path);
     }
-    return loadPng(path);
+    const auto [width, height] = readPngSize(path);
+    return std::make_shared<Sprite>(FromPng{}, path, width, height);
 }
 
 } // namespace turf

@@ -1,10 +1,12 @@
 #include "platform/ui/Image.h"
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "UiTestWorld.h"
 #include "platform/ui/GlyphAtlas.h"
@@ -43,6 +45,41 @@ TEST(ColourSprite, FilesWithValuesNoFloatHoldsAreRefused) {
         std::ofstream(path) << doc;
         EXPECT_THROW(Sprite::loadFile(path), std::runtime_error) << doc;
     }
+}
+
+// A 3×2 picture: the top row red, the bottom row blue, all opaque.
+void writeTwoRowPng(const std::string& path) {
+    std::vector<std::uint8_t> rgba;
+    for (const std::uint8_t row : {0, 1}) {
+        for (int x = 0; x < 3; ++x) {
+            rgba.insert(rgba.end(), {row == 0 ? std::uint8_t{255} : std::uint8_t{0}, 0,
+                                     row == 1 ? std::uint8_t{255} : std::uint8_t{0}, 255});
+        }
+    }
+    png_image out;
+    std::memset(&out, 0, sizeof out);
+    out.version = PNG_IMAGE_VERSION;
+    out.width = 3;
+    out.height = 2;
+    out.format = PNG_FORMAT_RGBA;
+    ASSERT_NE(png_image_write_to_file(&out, path.c_str(), 0, rgba.data(), 0, nullptr), 0) << out.message;
+}
+
+// Pixels are decoded when first drawn; a picture spoiled between loading and drawing must
+// show as transparent, never hand the renderer fewer bytes than its size says.
+TEST(PngSprite, PixelsAreReadBottomUpOnFirstUseAndASpoiledFileShowsTransparent) {
+    const std::string early = ::testing::TempDir() + "/early-sprite.png";
+    const std::string late = ::testing::TempDir() + "/late-sprite.png";
+    writeTwoRowPng(early);
+    writeTwoRowPng(late);
+    const auto a = Sprite::loadFile(early);
+    const auto b = Sprite::loadFile(late);
+    EXPECT_EQ(a->size(), Vec2(3.0f, 2.0f));
+    std::ofstream(late, std::ios::trunc) << "spoiled";
+    const std::vector<std::uint8_t> blueThenRed = {0,   0, 255, 255, 0,   0, 255, 255, 0,   0, 255, 255,
+                                                   255, 0, 0,   255, 255, 0, 0,   255, 255, 0, 0,   255};
+    EXPECT_EQ(a->pixels(), blueThenRed);
+    EXPECT_EQ(b->pixels(), std::vector<std::uint8_t>(3 * 2 * 4, 0));
 }
 
 // Geometry of a 400×100 filled bar centred on a 1920×1080 screen (x 760–1160, y 490–590).
