@@ -79,9 +79,11 @@ void TextureArrays::send(Array& a) {
     }
     glBindTexture(GL_TEXTURE_2D_ARRAY, a.id);
     if (count > a.capacity) {
-        // Room for more than asked, so textures arriving late do not each rebuild it;
-        // growing starts over with every layer.
-        a.capacity = std::max(8, count * 2);
+        // The first upload holds the whole scene's textures, so it takes just what it
+        // needs: the software rasteriser builds mipmaps for every allocated layer, empty
+        // or not. After that, room for more than asked, so textures arriving late do not
+        // each rebuild it; growing starts over with every layer.
+        a.capacity = a.capacity == 0 ? count : count * 2;
         glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, a.width, a.height, a.capacity, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
         a.uploaded = 0;
