@@ -12,6 +12,8 @@
 #include "game/presentation/UiStrings.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
@@ -40,6 +42,8 @@ void SettingsFocus::onUpdate() {
         Step(1);
     } else if (anyDown(input, {"Gamepad a", "Return"})) {
         Activate();
+    } else if (runtime().screen().width() != _shownWidth || runtime().screen().height() != _shownHeight) {
+        ShowHighlight(); // the rows moved with a resized window
     }
     if (GameObject* frame = highlight ? &highlight->gameObject() : nullptr) {
         const bool shown = input.lastDevice() != InputDevice::Touch;
@@ -91,6 +95,8 @@ void SettingsFocus::Activate() {
 }
 
 void SettingsFocus::ShowHighlight() {
+    _shownWidth = runtime().screen().width();
+    _shownHeight = runtime().screen().height();
     RectTransform* frame = highlight.get();
     GameObject* row =
         _focused < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(_focused)].get() : nullptr;

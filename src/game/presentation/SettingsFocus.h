@@ -29,6 +29,8 @@ private:
     void ShowHighlight();
 
     int _focused = 0;
+    int _shownWidth = 0;
+    int _shownHeight = 0;
 };
 
 } // namespace turf

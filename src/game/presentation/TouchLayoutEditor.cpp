@@ -3,6 +3,8 @@
 #include "game/presentation/FrameOver.h"
 #include "game/presentation/TouchLayout.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -19,6 +21,14 @@ void TouchLayoutEditor::onEnable() {
     _fingers = {};
     _grabbing = false;
     ShowFrames();
+}
+
+void TouchLayoutEditor::onUpdate() {
+    // A resized window moves the controls (the layout runs first, in creation order).
+    const Screen& screen = runtime().screen();
+    if (screen.width() != _shownWidth || screen.height() != _shownHeight) {
+        ShowFrames();
+    }
 }
 
 void TouchLayoutEditor::onPointerDown(const PointerEvent& e) {
@@ -136,6 +146,8 @@ float TouchLayoutEditor::FingerSpread() const {
 }
 
 void TouchLayoutEditor::ShowFrames() {
+    _shownWidth = runtime().screen().width();
+    _shownHeight = runtime().screen().height();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         ShowFrame(i);
     }

@@ -25,6 +25,7 @@ public:
     float scaleStep = 0.1f;
 
     void onEnable() override;
+    void onUpdate() override;
 
     void onPointerDown(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;
@@ -54,6 +55,8 @@ private:
     std::array<std::optional<Finger>, 2> _fingers;
     float _pinchSpread = 0.0f;
     float _pinchScale = 1.0f;
+    int _shownWidth = 0;
+    int _shownHeight = 0;
 };
 
 } // namespace turf

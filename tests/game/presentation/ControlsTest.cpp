@@ -359,9 +359,12 @@ TEST_F(ControlsTest, EachScreenShapeKeepsItsOwnLayoutAndNoControlEndsUpOffScreen
     }
     EXPECT_NEAR(scaleOf("Joystick"), 2.0f, 1e-3f) << "no bigger than the largest size";
 
+    openLayout();
     screen.setSize(1024, 768); // a tablet's shape has a layout of its own, the shipped one
     game.frame();
     EXPECT_NEAR(scaleOf("Joystick"), 1.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(centreOf("LayoutFrame_PunchButton") - centreOf("PunchButton")), 0.0f, 0.5f)
+        << "the frames follow";
 
     struct Shape {
         int width, height;
