@@ -1042,7 +1042,10 @@ def scene():
     return {
         "name": "Play",
         "settings": {
-            "physics": {"gravity": [0, -9.81, 0], "queriesHitTriggers": False},
+            # Allies walk beside the player in streets barely wide enough for one: they
+            # pass through the player's body rather than wedge it.
+            "physics": {"gravity": [0, -9.81, 0], "queriesHitTriggers": False,
+                        "ignoredLayerPairs": [[ALLY, PLAYER]]},
             "navigation": {"agentRadius": 0.35, "agentHeight": 1.8, "agentMaxClimb": 0.4, "cellSize": 0.25},
             "render": {"ambientColor": "#7a8494", "ambientGroundColor": "#5a5650", "clearColor": "#9db7d0",
                        "skyZenith": "#5b8fd0", "skyHorizon": "#c9d8e4", "fog": "linear", "fogStart": 70,

@@ -21,5 +21,8 @@ driven="$(sed -n 's/^autopilot: out of the car after \([0-9]*\) m of driving.*/\
 grep -q 'HoodIsCathched, whatCount, 1' <<<"$log" || fail "no hood captured after the drive"
 grep -q '"event": "HoodIsCathched"' "$data/analytics.jsonl" || fail "analytics.jsonl lacks the capture"
 store="$("$turf" --data-dir "$data" --dump-store)"
-[ "$(grep -c '"key": "CatchedHood' <<<"$store")" -eq 5 ] || fail "the store does not hold five captured hoods"
+target="$(sed -n 's/^autopilot: driving to \(.*\)$/\1/p' <<<"$log" | head -1)"
+grep -q "\"key\": \"CatchedHood$target\"" <<<"$store" || fail "the store lacks $target, the hood driven to"
+# The four stored ones and the one driven to; the run may take more after it.
+[ "$(grep -c '"key": "CatchedHood' <<<"$store")" -ge 5 ] || fail "the store holds fewer than five captured hoods"
 echo "1 passed, 0 failed"

@@ -108,6 +108,30 @@ template <class T> void collider2DFields(ComponentTypeBuilder<T>& b) {
      }).template property<Vec2>("offset", [](T& c, const Vec2& v) { c.setOffset(v); });
 }
 
+// [[7, 8], ...]: pairs of layers 0–31.
+std::vector<std::pair<int, int>> layerPairs(const nlohmann::json& v, const SceneDef& def,
+                                            const std::string& field) {
+    const auto bad = [&] {
+        return SceneLoadError(def.file, "", field, "expected a list of [layer, layer] pairs of 0 to 31");
+    };
+    if (!v.is_array()) {
+        throw bad();
+    }
+    std::vector<std::pair<int, int>> pairs;
+    for (const nlohmann::json& pair : v) {
+        if (!pair.is_array() || pair.size() != 2) {
+            throw bad();
+        }
+        const auto a = integerIn(pair[0], 0, 31);
+        const auto b = integerIn(pair[1], 0, 31);
+        if (!a || !b) {
+            throw bad();
+        }
+        pairs.emplace_back(static_cast<int>(*a), static_cast<int>(*b));
+    }
+    return pairs;
+}
+
 PhysicsSettings readSettings(const SceneDef& def) {
     PhysicsSettings settings;
     if (!def.settings.contains("physics")) {
@@ -131,6 +155,8 @@ PhysicsSettings readSettings(const SceneDef& def) {
                 throw SceneLoadError(def.file, "", field, "expected true or false");
             }
             settings.queriesHitTriggers = v.get<bool>();
+        } else if (it.key() == "ignoredLayerPairs") {
+            settings.ignoredLayerPairs = layerPairs(v, def, field);
         } else {
             throw SceneLoadError(def.file, "", field, "unknown physics setting");
         }

@@ -15,6 +15,9 @@ PhysicsWorld::Impl::Impl(PhysicsSettings s) : settings(s) {
     world.setGravity(detail::toBt(settings.gravity));
     // Static colliders only move when we move them, and we update their boxes then.
     world.setForceUpdateAllAabbs(false);
+    if (layerFilter.ignoresAny()) {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&layerFilter);
+    }
 }
 
 PhysicsWorld::Impl::~Impl() {

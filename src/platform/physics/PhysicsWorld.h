@@ -36,6 +36,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/LayerMask.h"
@@ -56,6 +57,11 @@ struct PhysicsSettings {
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     // Whether overlap queries and ray casts see trigger colliders.
     bool queriesHitTriggers = true;
+    // Pairs of GameObject layers (0–31, either order) whose solids pass through each
+    // other. Only contacts are skipped: queries, ray casts and triggers still see both.
+    // An object's layer counts as it is when it first comes near the other; a rigid body
+    // counts as on its own object's layer, whatever layers its colliders' objects are on.
+    std::vector<std::pair<int, int>> ignoredLayerPairs;
 };
 
 struct RaycastHit {

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "game/combat/Bots_Attack.h"
@@ -9,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/GameWorld.h"
 
@@ -24,8 +27,30 @@ json box(const std::string& name, Vec3 at, Vec3 size, int layer = 3) {
             {"components", {{{"type", "BoxCollider"}, {"size", {size.x, size.y, size.z}}}}}};
 }
 
-// Open ground with a walled courtyard in one corner (no way in), the player, the ally
-// registry and the income component the fighters' pause reads.
+// The player on its layer, its body and movement set as the test needs.
+json player(Vec3 at, json body, json movement) {
+    body["type"] = "Rigidbody";
+    movement["type"] = "PlayerMovement";
+    return {{"name", "Player"},
+            {"layer", 8},
+            {"position", {at.x, at.y, at.z}},
+            {"components",
+             {{{"type", "CapsuleCollider"}, {"center", {0, 0.9, 0}}, {"radius", 0.4}, {"height", 1.8}},
+              body,
+              movement}}};
+}
+
+// The ally registry, the income component the fighters' pause reads, and the installer
+// that hands allies the player.
+json registries() {
+    return {{{"name", "Economy"}, {"components", {{{"type", "CatchedHoodsPayout"}}}}},
+            {{"name", "Allies"}, {"components", {{{"type", "AlliasController"}}}}},
+            {{"name", "Installer"},
+             {"components", {{{"type", "PlayerComponentsInstaller"}, {"playerMovement", "@Player"}}}}}};
+}
+
+// Open ground with a walled courtyard in one corner (no way in), the player and the
+// registries.
 json allyArena() {
     json objects = {
         box("Ground", {0, -0.5f, 0}, {120, 1, 120}, 0),
@@ -33,16 +58,7 @@ json allyArena() {
         box("CourtSouth", {30, 1.5f, 30}, {12, 3, 1}),
         box("CourtWest", {24, 1.5f, 35}, {1, 3, 11}),
         box("CourtEast", {36, 1.5f, 35}, {1, 3, 11}),
-        {{"name", "Economy"}, {"components", {{{"type", "CatchedHoodsPayout"}}}}},
-        {{"name", "Allies"}, {"components", {{{"type", "AlliasController"}}}}},
-        {{"name", "Installer"},
-         {"components", {{{"type", "PlayerComponentsInstaller"}, {"playerMovement", "@Player"}}}}},
-        {{"name", "Player"},
-         {"layer", 8},
-         {"components",
-          {{{"type", "CapsuleCollider"}, {"center", {0, 0.9, 0}}, {"radius", 0.4}, {"height", 1.8}},
-           {{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}},
-           {{"type", "PlayerMovement"}}}}},
+        player({0, 0, 0}, {{"isKinematic", true}, {"useGravity", false}}, {}),
         {{"name", "Thug"},
          {"layer", 6},
          {"active", false},
@@ -51,6 +67,9 @@ json allyArena() {
            {{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}},
            {{"type", "Health"}, {"startHealth", 100000}}}}},
     };
+    for (const json& o : registries()) {
+        objects.push_back(o);
+    }
     return {{"settings", {{"navigation", {{"agentRadius", 0.35}}}}}, {"objects", objects}};
 }
 
@@ -215,6 +234,53 @@ TEST_F(AllyTest, AnAllyLeftFarBehindOrShutOutIsMovedToTheMeshBesideThePlayer) {
         EXPECT_TRUE(ally.getComponent<NavMeshAgent>()->isOnNavMesh());
         const bool inside = at.x > 24.5f && at.x < 35.5f && at.z > 30.5f && at.z < 39.5f;
         EXPECT_EQ(inside, c.insideTheCourtyard) << "ally at " << at.x << ", " << at.z;
+    }
+}
+
+// The physics rules of the city the game is played in.
+json cityPhysics() {
+    std::ifstream in(TURF_TEST_ASSETS "/scenes/Play.json");
+    return json::parse(in).at("settings").at("physics");
+}
+
+// A 1.2 m alley, 12 m long along z, too narrow for the player and an ally side by side.
+// The player's body is dynamic, as in the city; the test walks it by its velocity.
+json alleyScene(const json& physics) {
+    json objects = {
+        box("Ground", {0, -0.5f, 0}, {40, 1, 40}, 0),
+        box("AlleyWest", {-1.1f, 1.5f, 0}, {1, 3, 12}),
+        box("AlleyEast", {1.1f, 1.5f, 0}, {1, 3, 12}),
+        player({0, 0, 9}, {{"mass", 70}, {"freezeRotation", true}}, {{"enabled", false}}),
+    };
+    for (const json& o : registries()) {
+        objects.push_back(o);
+    }
+    return {{"settings", {{"physics", physics}, {"navigation", {{"agentRadius", 0.35}}}}},
+            {"objects", objects}};
+}
+
+TEST_F(AllyTest, ThePlayerGetsPastAnAllyComingTheOtherWayDownANarrowAlley) {
+    struct Case {
+        const char* name;
+        json physics;
+        bool getsThrough;
+    };
+    for (const Case& c : {Case{"the city's rules", cityPhysics(), true},
+                          // Shows that the alley really wedges the two.
+                          Case{"bodies that collide", json::object(), false}}) {
+        SCOPED_TRACE(c.name);
+        game.load(alleyScene(c.physics));
+        game.frame();
+        AlliasMovement& ally = spawn({0, 0, -4}); // its follow point is behind the player
+        auto& body = *game.object("Player").getComponent<Rigidbody>();
+        const bool through = game.runUntil(
+            [&] {
+                body.setVelocity({0, body.velocity().y, -5});
+                return player().position().z < -8;
+            },
+            8.0f);
+        EXPECT_EQ(through, c.getsThrough) << "the player stopped at z " << player().position().z;
+        EXPECT_TRUE(ally.getComponent<NavMeshAgent>()->isOnNavMesh());
     }
 }
 

@@ -131,5 +131,37 @@ TEST_F(Bodies, SwitchingTheBodyOffLeavesItsCollidersStatic) {
     EXPECT_LT(object("Ball").transform().position().y, before.y);
 }
 
+TEST_F(Bodies, LayersTheSceneSetApartPassThroughEachOtherButStillShowInQueries) {
+    struct Case {
+        const char* name;
+        int wallLayer;
+        const char* rule;
+        bool passes;
+    };
+    for (const Case& c :
+         {Case{"the ruled pair", 7, "[[7, 8]]", true},
+          Case{"the ruled pair written the other way round", 7, "[[8, 7]]", true},
+          Case{"a layer outside the rule", 3, "[[7, 8]]", false}, Case{"no rule", 7, "[]", false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string doc =
+            R"({"settings": {"physics": {"ignoredLayerPairs": )" + std::string(c.rule) +
+            R"(}}, "objects": [
+            {"name": "Wall", "layer": )" +
+            std::to_string(c.wallLayer) +
+            R"(, "position": [2, 0, 0], "components": [{"type": "BoxCollider", "size": [0.5, 3, 3]}]},
+            {"name": "Walker", "layer": 8, "components": [
+                {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8},
+                {"type": "Rigidbody", "useGravity": false, "freezeRotation": true}]}]})";
+        load(doc.c_str());
+        for (int i = 0; i < 100; ++i) {
+            body("Walker").setVelocity({2, 0, 0});
+            step();
+        }
+        const float x = object("Walker").transform().position().x;
+        EXPECT_EQ(x > 3.0f, c.passes) << "walker at x " << x;
+        EXPECT_EQ(physics().overlapSphere({2, 0, 0}, 0.1f, LayerMask::of(c.wallLayer)).size(), 1u);
+    }
+}
+
 } // namespace
 } // namespace turf::test

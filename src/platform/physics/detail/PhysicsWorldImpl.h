@@ -5,6 +5,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/BodySync.h"
+#include "platform/physics/detail/LayerCollisionFilter.h"
 #include "platform/physics/detail/TriggerDispatch.h"
 #include "platform/physics/detail/TriggerDispatch2D.h"
 #include "platform/physics/detail/WheelSync.h"
@@ -16,6 +17,8 @@ struct PhysicsWorld::Impl {
     ~Impl(); // tells every collider and body still in the world that it left
 
     PhysicsSettings settings;
+    // Before the broadphase, whose pair cache points at it.
+    detail::LayerCollisionFilter layerFilter{settings.ignoredLayerPairs};
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
