@@ -42,7 +42,15 @@ void Roulette::onCreate() {
 }
 
 void Roulette::onEnable() {
-    // The sector already under the pointer when the panel opens sets the prize at once.
+    TakePrizeUnderThePointer();
+    // The payout opens the panel during the income's frame step, and this component's
+    // own frame step first runs next frame: without this the opening frame would show
+    // the label's old text (the scene's "0", or the last payout's amount).
+    ShowAmount();
+}
+
+// The sector already under the pointer when the panel opens sets the prize at once.
+void Roulette::TakePrizeUnderThePointer() {
     auto* pointer = getComponent<Collider2D>();
     if (pointer == nullptr) {
         return;
@@ -73,6 +81,10 @@ void Roulette::TakePrizeOf(const GameObject& sector) {
 }
 
 void Roulette::onUpdate() {
+    ShowAmount();
+}
+
+void Roulette::ShowAmount() {
     _newMoneyCurrent = NewMoneyInUI * _whatPrize;
     // Only a changed amount is written, so the label costs nothing while it stands still.
     if (_newMoneyCurrent != _shownAmount) {

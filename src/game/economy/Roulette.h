@@ -52,7 +52,9 @@ public:
     float NewMoneyCurrent() const { return _newMoneyCurrent; }
 
 private:
+    void TakePrizeUnderThePointer();
     void TakePrizeOf(const GameObject& sector);
+    void ShowAmount();
     void Close(float amount, const char* how);
 
     float _whatPrize = 0;

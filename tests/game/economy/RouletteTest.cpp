@@ -37,7 +37,11 @@ json rouletteScene() {
     return {{"name", "RouletteTest"},
             {"objects",
              {{{"name", "Player"}, {"components", {{{"type", "PlayerMoney"}, {"startMoney", 0}}}}},
-              {{"name", "Economy"}, {"components", {{{"type", "CatchedHoodsPayout"}}}}},
+              {{"name", "Economy"},
+               {"components",
+                {{{"type", "CatchedHoodsPayout"},
+                  {"_rouletteScript", "@Pointer"},
+                  {"_roulettePanel", "@Panel"}}}}},
               {{"name", "Panel"},
                {"active", false},
                {"children",
@@ -134,6 +138,23 @@ TEST_F(RouletteTest, TheRewardPaysTheLockedAmountAndTheExitTheBaseAndBothClose) 
         ASSERT_EQ(game.world.analytics.reports().size(), 1u);
         EXPECT_EQ(game.world.analytics.reports()[0].event, "RouletteEnded");
         EXPECT_EQ(game.world.analytics.reports()[0].parameters.at("How"), c.how);
+    }
+}
+
+// The income opens the panel in the middle of a frame, after the roulette's own frame
+// step could have run; the picture of that very frame must already show the amount.
+TEST_F(RouletteTest, TheFrameThePayoutOpensThePanelInShowsTheAmountAndNotTheLastOne) {
+    GameObject& panel = game.object("Panel");
+    for (const float shownBefore : {-1.0f, 7.0f}) {
+        SCOPED_TRACE(shownBefore);
+        if (shownBefore >= 0) { // a payout earlier in the game left its own amount
+            open(shownBefore / 3);
+            roulette().ExitTheRoulettePanelInterEnd();
+        }
+        ASSERT_TRUE(
+            game.runUntil([&] { return panel.activeSelf(); }, CatchedHoodsPayout::kFirstInterval + 70));
+        EXPECT_EQ(shown(), "3") << "base 1 on the x3 sector";
+        roulette().ExitTheRoulettePanelInterEnd();
     }
 }
 
