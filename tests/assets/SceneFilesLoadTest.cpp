@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@ namespace {
 
 // Every shipped scene loads and runs a few frames without a warning or an error: a broken
 // reference or field, or a scene that loads but warns (a hood without spawn points), is
-// caught here rather than by a player.
+// caught here rather than by a player. Each is loaded from its text rather than its file,
+// so its navigation mesh is built, as on a first start, not read from the copy kept
+// beside the scene.
 TEST(SceneFiles, EveryShippedSceneLoadsAndRunsWithoutAWarning) {
     int scenes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(TURF_TEST_ASSETS) + "/scenes")) {
@@ -21,7 +24,7 @@ TEST(SceneFiles, EveryShippedSceneLoadsAndRunsWithoutAWarning) {
         LogCapture log;
         GameWorld game;
         EXPECT_NO_THROW({
-            game.loadFile(entry.path().string());
+            game.load(nlohmann::json::parse(std::ifstream(entry.path())), entry.path().filename().string());
             game.frames(10);
         });
         EXPECT_EQ(log.complaints(), std::vector<std::string>{});

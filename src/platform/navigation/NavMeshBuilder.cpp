@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <DetourAlloc.h>
@@ -17,6 +18,13 @@
 namespace turf {
 namespace {
 
+// Recast sizes a tile's contour list by its region count and, when regions have holes
+// (a street block round a building, a yard round a kiosk), doubles the list and says
+// so as a warning. Nothing is lost or wrong in the mesh, and any city has such tiles.
+bool isContourListGrowth(std::string_view message) {
+    return message.starts_with("rcBuildContours: Expanding max contours");
+}
+
 // Keeps Recast's warnings and errors (progress notes are dropped) until the tile
 // builders are done, so that only the building thread writes to the log.
 class BuildContext final : public rcContext {
@@ -26,8 +34,9 @@ public:
 
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
-        if (category == RC_LOG_WARNING || category == RC_LOG_ERROR) {
-            messages.emplace_back(msg, static_cast<std::size_t>(len));
+        const std::string_view message(msg, static_cast<std::size_t>(len));
+        if ((category == RC_LOG_WARNING || category == RC_LOG_ERROR) && !isContourListGrowth(message)) {
+            messages.emplace_back(message);
         }
     }
 };
