@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/scenefile/QuickJsonParser.h"
+
 namespace turf {
 
 namespace {
@@ -126,6 +128,9 @@ private:
 } // namespace
 
 nlohmann::json parseJson(std::string_view text) {
+    if (auto quick = QuickJsonParser(text).parse()) {
+        return std::move(*quick);
+    }
     Json root;
     BoundedBuilder builder(root, text);
     Json::sax_parse(text, &builder);
