@@ -135,8 +135,8 @@ def hud_panel():
         rect("ProgressPercent", (0.5, 1), (0.5, 1), (240, 60), (0, -200), [text("0%", 48)]),
         waypoint_marker(),
         pause_button(),
-        subtitles(),
         *car_buttons(),
+        subtitles(),
         *banner(),
         full_map(),
         # Hidden until a hit fades it in with one of the blood sprites.
@@ -474,11 +474,13 @@ def pause_canvas():
 
 
 def subtitles():
-    """The voice lines' subtitles, low in the middle, clear of the joystick and the punch button."""
-    return rect("SubtitleBar", (0.5, 0), (0.5, 0), (1060, 110), (0, 70), [{"type": "Subtitles", "_label": "@SubtitleText",
-                                                                        "_box": "@SubtitleBox"}], [
+    """The voice lines' subtitles, low in the middle between the joystick and the punch
+    button on every screen shape (the bar spans the screen less 400 units at each side).
+    Drawn over the driving pedals, so a line stays readable in the car; taps go through it."""
+    return rect("SubtitleBar", (0, 0), (1, 0), (-800, 120), (0, 75), [{"type": "Subtitles", "_label": "@SubtitleText",
+                                                                      "_box": "@SubtitleBox"}], [
         rect("SubtitleBox", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000a0")], [
-            rect("SubtitleText", (0, 0), (1, 1), (-40, 0), (0, 0), [text("", 38)])])])
+            rect("SubtitleText", (0, 0), (1, 1), (-40, 0), (0, 0), [text("", 34, raycast=False)])])])
 
 
 def pickup(name, position, weapon, color):
@@ -552,18 +554,23 @@ def map_target():
                                           "unlit": True}]}]}
 
 
+# Above the middle: under the capture's percentage, over the player's head; narrow enough
+# to pass beside the minimap on a 4:3 screen.
+BANNER_Y, BANNER_WIDTH = 230, 770
+
+
 def banner():
     """News across the screen (a hood's name, a capture's start and end) and the first-run
     hint, above the player and clear of the buttons."""
     return [
-        rect("Banner", (0.5, 0.5), (0.5, 0.5), (1000, 150), (0, 170), [image("#101418c8")], [
+        rect("Banner", (0.5, 0.5), (0.5, 0.5), (BANNER_WIDTH, 150), (0, BANNER_Y), [image("#101418c8")], [
             rect("BannerTitle", (0, 1), (1, 1), (0, 80), (0, -50), [text("", 64, "#ffd200", raycast=False)]),
-            rect("BannerDetail", (0, 0), (1, 0), (0, 50), (0, 35), [text("", 34, raycast=False)]),
+            rect("BannerDetail", (0, 0), (1, 0), (0, 50), (0, 35), [text("", 30, raycast=False)]),
         ], active=False),
         # In the banner's place: the hint goes when the first capture starts, before any banner.
-        rect("FirstRunHint", (0.5, 0.5), (0.5, 0.5), (900, 80), (0, 170), [image("#101418b0")], [
+        rect("FirstRunHint", (0.5, 0.5), (0.5, 0.5), (BANNER_WIDTH, 80), (0, BANNER_Y), [image("#101418b0")], [
             rect("FirstRunHintText", (0, 0), (1, 1), (0, 0), (0, 0),
-                 said("hud.firstRunHint", 38, raycast=False))]),
+                 said("hud.firstRunHint", 34, raycast=False))]),
     ]
 
 
@@ -764,7 +771,8 @@ def more_panel():
         rect("MoreSafeArea", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "SafeZone"}], [
             call_button("MoreButton", (220, 96), (150, -400), "pause.more", "#3d4a66e8", "@MoreCanvas", "Open",
                         label_size=50, amin=(0, 1), amax=(0, 1)),
-            rect("PromoButtonSlot", (0.5, 0), (0.5, 0), (0, 0), (0, 190), [], [
+            # Under MORE, clear of the player in the middle of the view.
+            rect("PromoButtonSlot", (0, 1), (0, 1), (0, 0), (290, -530), [], [
                 call_button("PromoButton", (520, 100), (0, 0), "PLAY LUMBRY", "#d4a017e8", "@Outreach",
                             "AnotherGameButton", label_size=44)]),
             rect("MoreWindow", (0.5, 0.5), (0.5, 0.5), (1400, 900), (0, 0), [image("#1d2230f2", raycast=True)], [
@@ -930,8 +938,10 @@ def car_controls_panel():
         pedal("TurnRight", (0, 0), (220, 220), (430, 180), ">", "#ffffff40"),
         pedal("Throttle", (1, 0), (200, 280), (-160, 200), "hud.gas", "#2d8f4ed0"),
         pedal("Reverse", (1, 0), (200, 200), (-390, 160), "hud.reverse", "#c0392bd0"),
-        pedal("HandBrake", (1, 0), (220, 150), (-630, 135), "hud.drift", "#d08a20d0"),
-        rect("CarSpeedBg", (0.5, 0), (0.5, 0), (300, 150), (0, 110), [image("#000000a0")], [
+        # Above REV: in the bottom row it met the speed on a 4:3 screen.
+        pedal("HandBrake", (1, 0), (220, 150), (-390, 370), "hud.drift", "#d08a20d0"),
+        # Above the subtitles, under the car.
+        rect("CarSpeedBg", (0.5, 0), (0.5, 0), (300, 150), (0, 215), [image("#000000a0")], [
             rect("CarSpeed", (0, 0.3), (1, 1), (0, 0), (0, 0), [text("0", 84)]),
             rect("CarSpeedUnit", (0, 0), (1, 0.35), (0, 0), (0, 0), [text("km/h", 32, "#c8c8c8")]),
         ]),
@@ -946,15 +956,23 @@ def car_buttons():
              [image("#1b3a6be0", raycast=True), {"type": "Button"}] + CLICK + [shortcut("CarEnter", "F", pad("a"))],
              [rect("CarEnterLabel", (0, 0), (1, 1), (0, 0), (0, 0), said("hud.getIn", 46)), prompt("CarEnter")],
              active=False),
-        rect("CarExitButton", (0, 1), (0, 1), (240, 100), (160, -150),
+        # Where GET IN was, with the same key: top left it covered the wallet.
+        rect("CarExitButton", (1, 0), (1, 0), (260, 110), (-220, 600),
              [image("#1b3a6be0", raycast=True), {"type": "Button"}] + CLICK + [shortcut("CarExit", "F", pad("b"))],
              [rect("CarExitLabel", (0, 0), (1, 1), (0, 0), (0, 0), said("hud.getOut", 42)), prompt("CarExit")],
              active=False),
     ]
 
 
-# Local heights of the camera on its mount that the vertical look may reach, metres.
-LOOK_RANGE = [-0.5, 0.8]
+# The rig looks at a point this far above the pivot at chest height, so the player stands
+# in the lower middle of the view: clear of the subtitles and the bottom buttons below and
+# of the banner above, on every screen shape.
+LOOK_AT = [0, 0.1, 0]
+# Local heights of the camera on its mount that the vertical look may reach, and of the
+# pivot's offset that a vertical drag tweens, metres. Both shift the player up or down
+# the view, so they stay small enough to keep that framing.
+LOOK_RANGE = [-0.25, 0.25]
+DRAG_OFFSET_RANGE = [-0.15, 0.15]
 
 
 def camera_mount(start):
@@ -963,6 +981,7 @@ def camera_mount(start):
     return {"id": "CameraRig", "name": "CameraRig", "position": [start[0], 4, start[1] - 6],
             "components": [{"type": "CameraRig", "follow": "@CameraYOffset", "lookAt": "@CameraYOffset",
                             "camera": "@MainCamera", "mount": "@CameraRig", "shoulderOffset": [0.6, 0.8, 5.0],
+                            "lookAtOffset": LOOK_AT,
                             "positionDamping": 0.08, "rotationDamping": 0.05},
                            camera_switch()],
             "children": [{"id": "MainCamera", "name": "Main Camera", "tag": "MainCamera",
@@ -996,7 +1015,7 @@ def scene():
          "children": [{"id": "CameraPivot", "name": "CameraPivot",
                        "components": [{"type": "PlayerLock", "playerBody": "@CameraRoot",
                                        "playerCameraYOffset": "@CameraYOffset", "sensitivity": 2.5,
-                                       "yOffset": [-0.4, 0.6], "duration": 0.25, "fixedTouchField": "@TouchField"}],
+                                       "yOffset": DRAG_OFFSET_RANGE, "duration": 0.25, "fixedTouchField": "@TouchField"}],
                        "children": [{"id": "CameraYOffset", "name": "CameraYOffset"}]}]},
         camera_mount(start),
         {"id": "Hoods", "name": "Hoods",

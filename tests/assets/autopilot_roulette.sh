@@ -11,7 +11,7 @@ fail() { echo "FAIL ($mode): $*"; exit 1; }
 
 play() {
     mkdir -p "$work/$1"
-    "$turf" --headless --autopilot --frames 6500 --fixed-dt 0.02 --seed 4 --data-dir "$work/$1" --ads "$1" 2>&1
+    "$turf" --headless --autopilot --frames 6500 --fixed-dt 0.02 --seed 1 --data-dir "$work/$1" --ads "$1" 2>&1
 }
 money() { "$turf" --data-dir "$work/$1" --dump-store | sed -n 's/.*"key": "Money".*"value": \(.*\)}/\1/p'; }
 # The analytics events of the money loop, one per line: event and parameter value.

@@ -15,8 +15,9 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 bash "$root/tools/city_screenshots.sh" "$turf" "$out" >/dev/null
 failed=0
-for name in city_street city_banner city_map; do
+names=(city_street city_banner city_facade city_4x3 city_21x9 city_map)
+for name in "${names[@]}"; do
     "$probe" "$out/$name.png" distinct 40 like "$root/docs/$name.png" 40 3 || { echo "FAIL: $name.png"; failed=$((failed + 1)); }
 done
-echo "$((3 - failed)) passed, $failed failed"
+echo "$((${#names[@]} - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]
