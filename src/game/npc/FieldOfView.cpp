@@ -12,15 +12,15 @@ void FieldOfView::FieldOfViewCheck() {
         return;
     }
     const Vec3 origin = transform().position();
-    const std::vector<Collider*> found = world->overlapSphere(origin, radius, targetMask);
-    if (found.empty()) {
+    // The first collider the query returns decides; there is no sorting by distance.
+    Collider* first = world->firstOverlapSphere(origin, radius, targetMask);
+    if (first == nullptr) {
         if (_canSeeTarget) {
             _canSeeTarget = false;
         }
         return;
     }
-    // The first collider the query returns decides; there is no sorting by distance.
-    Transform& candidate = found.front()->transform();
+    Transform& candidate = first->transform();
     const Vec3 toCandidate = candidate.position() - origin;
     const Vec3 direction = math::normalizedOrZero(toCandidate);
     if (!(math::unsignedAngle(direction, transform().forward()) < angle / 2)) {

@@ -97,6 +97,10 @@ public:
 
     std::vector<Collider*> overlapSphere(const Vec3& center, float radius,
                                          LayerMask mask = LayerMask::everything()) const;
+    // The first collider overlapSphere would list (the lowest creation order), or null,
+    // without building the list.
+    Collider* firstOverlapSphere(const Vec3& center, float radius,
+                                 LayerMask mask = LayerMask::everything()) const;
     std::vector<Collider*> overlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& orientation,
                                       LayerMask mask = LayerMask::everything()) const;
     // The nearest collider along the ray within maxDistance. A collider that contains the

@@ -36,6 +36,35 @@ TEST_F(Queries, OverlapsListCollidersInCreationOrderFilteredByLayer) {
     EXPECT_EQ(names(physics().overlapSphere({0, 0, 0}, 2, LayerMask::of(9))), (Names{"Late"}));
 }
 
+// The sphere query skips Bullet's exact test for boxes wholly inside or out of reach, so
+// "Corner" (a ball whose box reaches into the probe while the ball itself does not) and
+// the order of the first hit are what could go wrong.
+TEST_F(Queries, TheFirstOverlapIsTheFirstOfTheListAndOnlyWhatReallyTouches) {
+    load(R"({"objects": [
+        {"name": "Corner", "position": [1.6, 1.6, 0], "layer": 9, "components": [{"type": "SphereCollider", "radius": 1}]},
+        {"name": "Ahead", "position": [0, 0, 3], "components": [{"type": "SphereCollider", "radius": 0.5}]}]})");
+    struct Case {
+        float radius;
+        LayerMask mask;
+        Names touched;
+    };
+    const std::vector<Case> cases = {
+        {1.0f, LayerMask::everything(), {}},         // Corner's box is in reach, the ball is not
+        {1.3f, LayerMask::everything(), {"Corner"}}, // the ball is, its box is not inside
+        {2.4f, LayerMask::everything(), {"Corner"}}, // Ahead's box is in reach, the ball is not
+        {2.6f, LayerMask::everything(), {"Corner", "Ahead"}},
+        {4.0f, LayerMask::everything(), {"Corner", "Ahead"}}, // both boxes wholly inside
+        {4.0f, LayerMask::of(0), {"Ahead"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius);
+        EXPECT_EQ(names(physics().overlapSphere({0, 0, 0}, c.radius, c.mask)), c.touched);
+        Collider* first = physics().firstOverlapSphere({0, 0, 0}, c.radius, c.mask);
+        EXPECT_EQ(first != nullptr ? first->gameObject().name() : "",
+                  c.touched.empty() ? "" : c.touched.front());
+    }
+}
+
 TEST_F(Queries, OrientedBoxContainsAPointOnlyWhenTurnedOntoIt) {
     load(R"({"objects": [
         {"name": "Point", "position": [1.2, 0, 1.2], "components": [{"type": "SphereCollider", "radius": 0.05}]}]})");
