@@ -437,12 +437,15 @@ void Animator::applyPose() {
         const LayerRun& run = layers_[static_cast<std::size_t>(l)];
         const float w = run.inTransition ? math::clamp01(run.fadeElapsed / run.fadeSeconds) : 0.0f;
         for (const int bone : controller_->layers()[static_cast<std::size_t>(l)].bones) {
-            const Bone& b = bones_[static_cast<std::size_t>(bone)];
+            Bone& b = bones_[static_cast<std::size_t>(bone)];
+            const BonePose a = poseOf(l, run.current, bone);
+            if (!run.inTransition && b.holdsApplied && a == b.applied) {
+                continue;
+            }
             Transform* t = b.transform.get();
             if (t == nullptr) {
                 continue;
             }
-            const BonePose a = poseOf(l, run.current, bone);
             Quat rotation = math::euler(a.rotation);
             Vec3 offset = a.offset;
             if (run.inTransition) {
@@ -451,6 +454,8 @@ void Animator::applyPose() {
                 offset = glm::mix(offset, n.offset, w);
             }
             t->setLocalPose(b.restPosition + offset, b.restRotation * rotation);
+            b.applied = a;
+            b.holdsApplied = !run.inTransition;
         }
     }
 }

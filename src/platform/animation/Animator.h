@@ -12,6 +12,9 @@
 // were passed, and poses the bones. Every event fires once per pass of its state (once
 // per loop of a looping state), also while a cross-fade is leaving the state and however
 // long the step is; a state left before an event's time does not fire it.
+//
+// A bone is written only when its sampled pose changes: one that holds still in a clip
+// keeps whatever it was last given, also by code, until the clip moves it again.
 
 #include <cstdint>
 #include <deque>
@@ -108,6 +111,11 @@ private:
         Ref<Transform> transform;
         Vec3 restPosition{0.0f};
         Quat restRotation{1, 0, 0, 0};
+        // The sampled pose last written from one state alone (no cross-fade), while
+        // `holdsApplied` says the bone still shows it: then the same pose is not written
+        // again, which spares touching bones that hold still in a clip.
+        BonePose applied;
+        bool holdsApplied = false;
     };
     using BehaviourList = std::vector<std::unique_ptr<StateBehaviour>>;
 

@@ -67,6 +67,8 @@ struct BoneTrack {
 struct BonePose {
     Vec3 rotation{0.0f};
     Vec3 offset{0.0f};
+
+    bool operator==(const BonePose&) const = default;
 };
 
 struct AnimatorState {

@@ -326,6 +326,34 @@ TEST(AnimatorPose, HalfwayBetweenKeysOnTopOfTheRestPoseAndBlendedInACrossFade) {
     EXPECT_TRUE(math::approximatelyEqual(m.bone("Hips").localPosition(), {0, 0, 0})) << "not a posed bone";
 }
 
+// Bones that hold still are not written again, so each switch between still poses is
+// where a bone could keep a stale one.
+TEST(AnimatorPose, StillPosesFollowEverySwitchBetweenThem) {
+    AnimatedModel m(json::parse(R"({"layers": [{"name": "Base Layer", "states": [
+        {"name": "Low", "length": 1, "loop": true, "pose": {"ArmL": [{"time": 0, "rotation": [0, 0, 20]}]}},
+        {"name": "High", "length": 1, "loop": true, "pose": {"ArmL": [{"time": 0, "rotation": [0, 0, 80]}]}}]}]})"));
+    Transform& arm = m.bone("ArmL");
+    const Quat rest = math::euler({0, 30, 0});
+    const auto armAt = [&](float degrees) {
+        return test::angleBetween(arm.localRotation(), rest * math::euler({0, 0, degrees}));
+    };
+
+    m.frames(3, 0.1f);
+    EXPECT_LT(armAt(20), 0.01f);
+    m.animator->crossFade(hashOf("High"), 0.5f);
+    m.frame(0.25f);
+    EXPECT_LT(armAt(50), 0.01f) << "half-way through the cross-fade";
+    m.frames(3, 0.25f);
+    EXPECT_LT(armAt(80), 0.01f) << "after the cross-fade";
+    m.animator->play(hashOf("Low"));
+    m.frame(0.1f);
+    EXPECT_LT(armAt(20), 0.01f) << "switched at once";
+    m.animator->setController(m.animator->controller());
+    arm.setLocalRotation(math::identity());
+    m.frame(0.1f);
+    EXPECT_LT(armAt(20), 0.01f) << "posed again after the controller was set";
+}
+
 TEST(AnimatorPose, LoopingStateWrapsAndNonLoopingHoldsItsLastKey) {
     const char* doc = R"({"layers": [{"name": "Base Layer", "states": [
         {"name": "S", "length": 1, "loop": %s,
