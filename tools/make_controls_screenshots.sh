@@ -7,6 +7,7 @@
 #   docs/settings_ru.png   the same in Russian, on a 4:3 screen
 #   docs/subtitles.png     the greeting's subtitle on a first start
 #   docs/touch_layout.png  the layout mode, PUNCH dragged up and left and made bigger
+#   docs/touch_layout_driving.png  its DRIVING page: the car's pedals and GET OUT
 #   docs/settings_pad.png  the settings on a pad: the highlight moved to SHADOWS, set to high
 # Usage: tools/make_controls_screenshots.sh [TURF_EXECUTABLE]   (default: build/dev/src/app/turf)
 set -euo pipefail
@@ -62,6 +63,15 @@ LANG=ru_RU.UTF-8 shot settings_ru 1024 768 70 "$work/ru" --input "$work/settings
 JSONL
 } >"$work/layout.jsonl"
 shot touch_layout 1280 720 125 "$work/heard" --input "$work/layout.jsonl"
+# DRIVING sits 160 right of the middle, 445 from the top.
+{
+    settings_script 1280 720
+    printf '%s\n' '{"t": 1.1, "kind": "pointer-down", "id": 0, "x": 807, "y": 673}' \
+        '{"t": 1.2, "kind": "pointer-up", "id": 0, "x": 807, "y": 673}' \
+        '{"t": 1.4, "kind": "pointer-down", "id": 0, "x": 747, "y": 297}' \
+        '{"t": 1.5, "kind": "pointer-up", "id": 0, "x": 747, "y": 297}'
+} >"$work/driving.jsonl"
+shot touch_layout_driving 1280 720 90 "$work/heard" --input "$work/driving.jsonl"
 # Start, Y for the settings, six rows down, right once; the last shot, as it keeps high shadows.
 pad() { # t button
     printf '{"t": %s, "kind": "gamepad-button", "button": "%s", "pressed": true}\n' "$1" "$2"

@@ -101,11 +101,14 @@ def hud():
     return rect("HUD", (0, 0), (1, 1), (0, 0), (0, 0), [{"type": "Canvas"}], [hud_panel()])
 
 
-# The controls the player may move and resize in the layout mode, with the key of the
-# name shown on each one's frame there.
+# The controls the player may move and resize in the layout mode, with the words (or the
+# sign) on each one's frame there: first those on foot, then the car's, from DRIVING_FROM.
 MOVABLE_CONTROLS = [("Joystick", "layout.joystick"), ("PunchButton", "hud.punch"),
                     ("PrevWeaponButton", "layout.prevWeapon"), ("NextWeaponButton", "layout.nextWeapon"),
-                    ("CarEnterButton", "hud.getIn")]
+                    ("CarEnterButton", "hud.getIn"),
+                    ("TurnLeft", "<"), ("TurnRight", ">"), ("Throttle", "hud.gas"), ("Reverse", "hud.reverse"),
+                    ("HandBrake", "hud.drift"), ("CarExitButton", "hud.getOut")]
+DRIVING_FROM = 5
 
 
 def hud_panel():
@@ -431,7 +434,7 @@ def layout_frame(control, key):
     """Where a movable control sits, shown over it in the layout mode; placed by the editor."""
     return rect(f"LayoutFrame_{control}", (0, 0), (0, 0), (100, 100), (0, 0), [image("#ffffff48")], [
         rect(f"LayoutFrame_{control}Label", (0, 0), (1, 1), (0, 0), (0, 0),
-             [text(key, 34, raycast=False), {"type": "LocalizedText", "key": key}])], pivot=(0, 0))
+             said(key, 34, raycast=False) if "." in key else [text(key, 60, raycast=False)])], pivot=(0, 0))
 
 
 def layout_button(name, pos, method, label, size=(110, 100), colour="#3d4a66f0"):
@@ -447,7 +450,8 @@ def layout_panel():
     frames = [layout_frame(control, key) for control, key in MOVABLE_CONTROLS]
     return rect("LayoutPanel", (0, 0), (1, 1), (0, 0), (0, 0), [
         image("#00000040", raycast=True),
-        {"type": "TouchLayoutEditor", "layout": "@SafeArea", "frames": [f"@LayoutFrame_{c}" for c, _ in MOVABLE_CONTROLS]}], [
+        {"type": "TouchLayoutEditor", "layout": "@SafeArea", "frames": [f"@LayoutFrame_{c}" for c, _ in MOVABLE_CONTROLS],
+         "drivingFrom": DRIVING_FROM, "walkingTab": "@LayoutOnFoot", "drivingTab": "@LayoutDriving"}], [
         *frames,
         rect("LayoutTop", (0.5, 1), (0.5, 1), (1300, 160), (0, -150), [image("#0d1018d0")], [
             localized("LayoutTitle", (0.5, 1), (0.5, 1), (1200, 80), (0, -45), "layout.title", 60),
@@ -459,6 +463,8 @@ def layout_panel():
         rect("LayoutDone", (0.5, 1), (0.5, 1), (300, 100), (390, -330),
              [image("#2d8f4ef0", raycast=True), {"type": "Button", "onClick": [pause_call("OpenSettings")]}] + CLICK,
              [localized("LayoutDoneLabel", (0, 0), (1, 1), (0, 0), (0, 0), "layout.done", 48)]),
+        layout_button("LayoutOnFoot", (-160, -445), "ShowWalking", "layout.onFoot", size=(300, 90)),
+        layout_button("LayoutDriving", (160, -445), "ShowDriving", "layout.driving", size=(300, 90)),
     ], active=False)
 
 

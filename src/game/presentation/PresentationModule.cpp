@@ -124,9 +124,14 @@ void registerPresentation(Registration& r) {
         .field("layout", &TouchLayoutEditor::layout)
         .field("frames", &TouchLayoutEditor::frames)
         .field("scaleStep", &TouchLayoutEditor::scaleStep)
+        .field("drivingFrom", &TouchLayoutEditor::drivingFrom)
+        .field("walkingTab", &TouchLayoutEditor::walkingTab)
+        .field("drivingTab", &TouchLayoutEditor::drivingTab)
         .entry("Bigger", &TouchLayoutEditor::Bigger)
         .entry("Smaller", &TouchLayoutEditor::Smaller)
-        .entry("ResetLayout", &TouchLayoutEditor::ResetLayout);
+        .entry("ResetLayout", &TouchLayoutEditor::ResetLayout)
+        .entry("ShowWalking", &TouchLayoutEditor::ShowWalking)
+        .entry("ShowDriving", &TouchLayoutEditor::ShowDriving);
     r.registry.add<Subtitles>("Subtitles")
         .field("_label", &Subtitles::_label)
         .field("_box", &Subtitles::_box)

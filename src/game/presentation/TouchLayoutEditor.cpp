@@ -1,5 +1,7 @@
 #include "game/presentation/TouchLayoutEditor.h"
 
+#include <utility>
+
 #include "game/presentation/FrameOver.h"
 #include "game/presentation/TouchLayout.h"
 #include "platform/scene/GameObject.h"
@@ -13,6 +15,8 @@ namespace turf {
 namespace {
 constexpr Color kFrameColour{1.0f, 1.0f, 1.0f, 0.28f};
 constexpr Color kPickedColour{1.0f, 0.82f, 0.0f, 0.55f};
+constexpr Color kTabColour{0.24f, 0.29f, 0.4f, 0.94f};
+constexpr Color kShownTabColour{0.83f, 0.63f, 0.09f, 0.94f};
 // Closer fingers than this give no usable pinch ratio.
 constexpr float kMinimumSpread = 8.0f;
 } // namespace
@@ -20,7 +24,7 @@ constexpr float kMinimumSpread = 8.0f;
 void TouchLayoutEditor::onEnable() {
     _fingers = {};
     _grabbing = false;
-    ShowFrames();
+    ShowPage(false);
 }
 
 void TouchLayoutEditor::onUpdate() {
@@ -100,11 +104,42 @@ void TouchLayoutEditor::ResetLayout() {
     }
 }
 
+void TouchLayoutEditor::ShowWalking() {
+    ShowPage(false);
+}
+
+void TouchLayoutEditor::ShowDriving() {
+    ShowPage(drivingFrom >= 0 && static_cast<std::size_t>(drivingFrom) < frames.size());
+}
+
+void TouchLayoutEditor::ShowPage(bool driving) {
+    _driving = driving;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (RectTransform* frame = frames[i].get()) {
+            frame->gameObject().setActive(OnPage(i));
+        }
+    }
+    for (const auto& [tab, lit] :
+         {std::pair{walkingTab.get(), !driving}, std::pair{drivingTab.get(), driving}}) {
+        if (tab != nullptr) {
+            tab->setColor(lit ? kShownTabColour : kTabColour);
+        }
+    }
+    _selected = driving ? drivingFrom : 0;
+    ShowFrames();
+}
+
+bool TouchLayoutEditor::OnPage(std::size_t index) const {
+    const bool drivingControl = drivingFrom >= 0 && index >= static_cast<std::size_t>(drivingFrom);
+    return drivingControl == _driving;
+}
+
 int TouchLayoutEditor::FrameAt(Vec2 screen) const {
     // The last frame is drawn on top, so it wins where two overlap.
     for (int i = static_cast<int>(frames.size()) - 1; i >= 0; --i) {
-        if (const RectTransform* frame = frames[static_cast<std::size_t>(i)].get();
-            frame != nullptr && frame->screenRect().contains(screen)) {
+        const auto index = static_cast<std::size_t>(i);
+        if (const RectTransform* frame = frames[index].get();
+            frame != nullptr && OnPage(index) && frame->screenRect().contains(screen)) {
             return i;
         }
     }

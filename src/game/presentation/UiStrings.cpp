@@ -60,6 +60,8 @@ const std::map<std::string, Row, std::less<>>& table() {
         {"layout.reset",
          {"RESET LAYOUT", "СБРОСИТЬ", "SIFIRLA", "RESTABLECER", "REDEFINIR", "RÉINITIALISER"}},
         {"layout.done", {"DONE", "ГОТОВО", "TAMAM", "LISTO", "PRONTO", "TERMINÉ"}},
+        {"layout.onFoot", {"ON FOOT", "ПЕШКОМ", "YAYA", "A PIE", "A PÉ", "À PIED"}},
+        {"layout.driving", {"DRIVING", "ЗА РУЛЁМ", "SÜRÜŞ", "CONDUCIENDO", "DIRIGINDO", "AU VOLANT"}},
         {"layout.joystick", {"MOVE", "ХОДЬБА", "YÜRÜ", "MOVER", "ANDAR", "MARCHE"}},
         {"layout.prevWeapon", {"< WEAPON", "< ОРУЖИЕ", "< SİLAH", "< ARMA", "< ARMA", "< ARME"}},
         {"layout.nextWeapon", {"WEAPON >", "ОРУЖИЕ >", "SİLAH >", "ARMA >", "ARMA >", "ARME >"}},

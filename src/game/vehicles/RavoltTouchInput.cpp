@@ -38,7 +38,12 @@ bool RavoltTouchInput::AnyKeyHeld() const {
 }
 
 void RavoltTouchInput::Refresh() {
-    buttonPressed = _pointerHeld || _keyHeld;
+    const bool pressed = _pointerHeld || _keyHeld;
+    if (pressed && !buttonPressed) {
+        // The player may have resized the pedal in the layout mode since the start.
+        initialScale = transform().localScale();
+    }
+    buttonPressed = pressed;
     if (changeScaleOnPressed) {
         transform().setLocalScale(buttonPressed ? initialScale * scaleDownMultiplier : initialScale);
     }

@@ -12,6 +12,7 @@
 #include "game/presentation/Subtitles.h"
 #include "game/presentation/TouchLayout.h"
 #include "game/presentation/UiStrings.h"
+#include "game/vehicles/RavoltTouchInput.h"
 #include "platform/input/Gamepad.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Screen.h"
@@ -341,6 +342,34 @@ TEST_F(ControlsTest, TheLayoutModeMovesAndResizesTheControlsAndTheNextStartKeeps
     EXPECT_NEAR(scaleOf("Joystick"), 1.0f, 1e-3f);
     load();
     EXPECT_NEAR(glm::length(centreOf("PunchButton") - punchAt), 0.0f, 0.5f) << "the reset is kept too";
+}
+
+TEST_F(ControlsTest, TheCarsControlsHaveALayoutPageOfTheirOwnAndKeepTheirNewSizeWhenPressed) {
+    game.object("CarControls").setActive(true); // driven once: the pedals have started
+    game.frame();
+    game.object("CarControls").setActive(false);
+    const Vec2 gasAt = centreOf("Throttle");
+    openLayout();
+    tap(0, "LayoutDriving");
+    EXPECT_FALSE(shown("LayoutFrame_Joystick"));
+    EXPECT_TRUE(shown("LayoutFrame_Throttle")) << "framed though the pedals are hidden on foot";
+    dragBy(0, gasAt, {-100, 0});
+    tap(0, "LayoutBigger");
+    EXPECT_NEAR(scaleOf("Throttle"), 1.1f, 1e-3f);
+    EXPECT_NEAR(centreOf("Throttle").x, gasAt.x - 100, 0.5f);
+    tap(0, "LayoutOnFoot");
+    EXPECT_TRUE(shown("LayoutFrame_Joystick"));
+    EXPECT_FALSE(shown("LayoutFrame_Throttle"));
+
+    tap(0, "LayoutDone");
+    tapKey("Escape");
+    tapKey("Escape");
+    game.object("CarControls").setActive(true);
+    auto& gas = game.component<RavoltTouchInput>("Throttle");
+    gas.ButtonDown();
+    EXPECT_LT(scaleOf("Throttle"), 1.1f) << "pressed in";
+    gas.ButtonUp();
+    EXPECT_NEAR(scaleOf("Throttle"), 1.1f, 1e-3f) << "back to the player's size, not the one it started with";
 }
 
 TEST_F(ControlsTest, EachScreenShapeKeepsItsOwnLayoutAndNoControlEndsUpOffScreen) {
