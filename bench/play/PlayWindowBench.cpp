@@ -1,8 +1,9 @@
 // Frame time of the city drawn in a window during a capture: the player stands in the
 // Docks plaza with every enemy the hood has spawned alive and fighting, kept alive
-// himself so the fight never ends. Prints the median, the 99th percentile and the
-// renderer's draw calls. Run it under a display (the run_play_window_bench target uses
-// a virtual one with llvmpipe on two threads).
+// himself so the fight never ends. He never throws a punch, so nothing spawned dies and
+// no replacement comes: the capture holds its opening wave. Prints the median, the 99th
+// percentile, the renderer's draw calls and how many of the spawned enemies are alive. Run it under a display
+// (the run_play_window_bench target uses a virtual one with llvmpipe on two threads).
 //
 //   play_window_bench [--frames N] [--warmup N] [--screen WxH] [engine options...]
 #include <cstdio>
@@ -26,6 +27,8 @@ struct Figures {
     int drawCalls = 0;
     int meshesDrawn = 0;
     int enemiesAlive = 0;
+    int enemiesSpawned = 0;
+    int particles = 0;
     double cpuAtWarmup = 0; // seconds of processor time of the whole process (all threads)
     double cpuAtLast = 0;   // before the last frame
 };
@@ -70,9 +73,11 @@ public:
         if (const auto* stats = engine.renderStats()) {
             figures_.drawCalls = stats->drawCalls;
             figures_.meshesDrawn = stats->meshesDrawn;
+            figures_.particles = stats->particles;
         }
         if (auto* hood = docks->getComponent<turf::HoodBehaviour>()) {
             figures_.enemiesAlive = 0;
+            figures_.enemiesSpawned = static_cast<int>(hood->Enemies().size());
             for (const auto& e : hood->Enemies()) {
                 figures_.enemiesAlive += e && !e->IsDead() ? 1 : 0;
             }
@@ -132,9 +137,10 @@ int main(int argc, char** argv) {
     using turf::bench::percentile;
     const double median = percentile(times, 0.5);
     std::printf("Play window %dx%d during a capture: %zu frames: median %.2f ms (%.0f fps), p99 %.2f ms, "
-                "processor %.2f ms a frame; %d draw calls, %d meshes drawn, %d enemies alive\n",
+                "processor %.2f ms a frame; %d draw calls, %d meshes drawn, %d particles; %d of %d spawned "
+                "enemies alive\n",
                 options.screenWidth, options.screenHeight, times.size(), median * 1e3, 1.0 / median,
                 percentile(times, 0.99) * 1e3, cpuPerFrame * 1e3, figures.drawCalls, figures.meshesDrawn,
-                figures.enemiesAlive);
+                figures.particles, figures.enemiesAlive, figures.enemiesSpawned);
     return 0;
 }

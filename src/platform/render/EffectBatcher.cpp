@@ -4,6 +4,7 @@
 
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Culling.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderShaders.h" // generated from shaders/ at build time
 #include "platform/render/TrailEmitter.h"
@@ -53,6 +54,7 @@ void EffectBatcher::draw(const Camera& camera, const Mat4& viewProjection,
     const Vec3 eye = camera.transform().position();
     const Vec3 camRight = camRotation * math::kRight;
     const Vec3 camUp = camRotation * math::kUp;
+    const auto planes = camera.frustumPlanes();
     bool any = !blobs.empty();
     for (const ParticleSystem* ps : systems) {
         any = any || ps->particleCount() > 0;
@@ -91,7 +93,7 @@ void EffectBatcher::draw(const Camera& camera, const Mat4& viewProjection,
                 (ps->blend == ParticleSystem::Blend::Additive) != additive) {
                 continue;
             }
-            appendParticles(*ps, eye, camRight, camUp, stats);
+            appendParticles(*ps, planes, eye, camRight, camUp, stats);
         }
         flush(true, additive, stats);
     }
@@ -125,22 +127,30 @@ void EffectBatcher::flush(bool soft, bool additive, Renderer::Stats& stats) {
     vertices_.clear();
 }
 
-void EffectBatcher::appendParticles(const ParticleSystem& ps, const Vec3& eye, const Vec3& camRight,
-                                    const Vec3& camUp, Renderer::Stats& stats) {
+void EffectBatcher::appendParticles(const ParticleSystem& ps, const std::array<Plane, 6>& planes,
+                                    const Vec3& eye, const Vec3& camRight, const Vec3& camUp,
+                                    Renderer::Stats& stats) {
     const Mat4 toWorld = ps.worldSpace ? Mat4(1.0f) : ps.transform().localToWorldMatrix();
     const glm::mat3 dirToWorld(toWorld);
     for (const ParticleSystem::Particle& p : ps.particles()) {
         const Vec3 pos = Vec3(toWorld * Vec4(p.position, 1.0f));
         const float size = ps.sizeOf(p);
+        const bool stretched =
+            ps.renderMode == ParticleSystem::RenderMode::Stretched && math::sqrMagnitude(p.velocity) > 1e-8f;
+        const Vec3 velocity = stretched ? dirToWorld * p.velocity : Vec3(0.0f);
+        const float length =
+            stretched ? size * ps.lengthScale + glm::length(velocity) * ps.velocityScale : 0.0f;
+        // Rain round the player and the plazas' sparks far off mostly fall outside the
+        // view; each one drawn costs its vertices and a triangle set-up.
+        if (!sphereVisible(planes, pos, size + length)) {
+            continue;
+        }
         const Color c = ps.colorOf(p);
-        if (ps.renderMode == ParticleSystem::RenderMode::Stretched &&
-            math::sqrMagnitude(p.velocity) > 1e-8f) {
-            const Vec3 velocity = dirToWorld * p.velocity;
+        if (stretched) {
             const Vec3 axis = glm::normalize(velocity);
             Vec3 side = glm::cross(axis, eye - pos);
             side = math::sqrMagnitude(side) > 1e-10f ? glm::normalize(side) * (size * 0.5f)
                                                      : camRight * (size * 0.5f);
-            const float length = size * ps.lengthScale + glm::length(velocity) * ps.velocityScale;
             const Vec3 tail = pos - axis * length;
             quad(tail - side, tail + side, pos + side, pos - side, c, c);
         } else {

@@ -5,11 +5,13 @@
 // particles, additive ones), depth-tested but never writing depth.
 // Private to the renderer: includes GL.
 
+#include <array>
 #include <vector>
 
 #include <epoxy/gl.h>
 
 #include "platform/math/MathUtil.h"
+#include "platform/math/Plane.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/Renderer.h"
 
@@ -44,8 +46,9 @@ private:
     };
 
     void quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Color& ca, const Color& cb);
-    void appendParticles(const ParticleSystem& ps, const Vec3& eye, const Vec3& camRight, const Vec3& camUp,
-                         Renderer::Stats& stats);
+    // Only the particles inside the camera's view.
+    void appendParticles(const ParticleSystem& ps, const std::array<Plane, 6>& planes, const Vec3& eye,
+                         const Vec3& camRight, const Vec3& camUp, Renderer::Stats& stats);
     void appendTrail(const TrailEmitter& t, const Vec3& eye, Renderer::Stats& stats);
     void appendBlob(const BlobShadow& b);
     void flush(bool soft, bool additive, Renderer::Stats& stats);

@@ -170,6 +170,12 @@ void MeshBatcher::cull(const Camera& camera, bool transparent, Renderer::Stats& 
         const Vec3 toItem = it.centre - eye;
         const float depth = std::max(glm::dot(toItem, forward), 1e-3f);
         const float pixels = it.radius * pixelScale / (camera.orthographic() ? 1.0f : depth);
+        // Eyes, hands and far-off people on the map: nothing a player could make out,
+        // but every one costs its vertices.
+        if (pixels < kHiddenBelowPixels) {
+            ++stats.meshesCulled;
+            continue;
+        }
         visible_.push_back({i, &detailFor(it, pixels), math::sqrMagnitude(toItem)});
     }
 }

@@ -48,6 +48,9 @@ public:
     void endFrame() { items_.clear(); }
     void purgeUnused();
 
+    // Meshes whose bounding sphere spans less than this many pixels of radius are not drawn.
+    static constexpr float kHiddenBelowPixels = 0.75f;
+
 private:
     // One mesh renderer as this frame sees it.
     struct Item {

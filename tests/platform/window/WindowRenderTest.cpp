@@ -12,6 +12,7 @@
 #include "platform/image/PngFile.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderPass.h"
 #include "platform/render/Renderer.h"
@@ -138,6 +139,28 @@ TEST_F(WindowRender, RenderTextureCameraFillsItsTexture) {
     EXPECT_EQ(renderer.lastFrameStats().cameras, 2);
 }
 
+// What a camera cannot show is left out before it costs vertices: particles outside the
+// view and meshes smaller than a pixel.
+TEST_F(WindowRender, LeavesOutWhatTheCameraCannotShow) {
+    Scene& scene = world.load(nlohmann::json::parse(R"({"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "farClipPlane": 5000}]},
+        {"name": "Sparks ahead", "position": [0, 0, 10], "components": [{"type": "ParticleSystem",
+         "burstCount": 20, "emissionRate": 0, "startSpeed": 0, "startSize": 0.2, "shape": "box"}]},
+        {"name": "Sparks behind", "position": [0, 0, -10], "components": [{"type": "ParticleSystem",
+         "burstCount": 30, "emissionRate": 0, "startSpeed": 0, "startSize": 0.2, "shape": "box"}]},
+        {"name": "Near ball", "position": [2, 0, 10], "scale": [0.2, 0.2, 0.2],
+         "components": [{"type": "MeshRenderer", "mesh": "sphere"}]},
+        {"name": "Far ball", "position": [2, 0, 4000], "scale": [0.2, 0.2, 0.2],
+         "components": [{"type": "MeshRenderer", "mesh": "sphere"}]}]})"));
+    world.frame();
+    ASSERT_EQ(scene.find("Sparks behind")->getComponent<ParticleSystem>()->particleCount(), 30u);
+    renderer.drawFrame(scene);
+    window.present();
+    EXPECT_EQ(renderer.lastFrameStats().particles, 20);
+    EXPECT_EQ(renderer.lastFrameStats().meshesDrawn, 1);
+    EXPECT_EQ(renderer.lastFrameStats().meshesCulled, 1);
+}
+
 struct RecordingPass final : RenderPass {
     std::vector<std::string>* log;
     std::string name;
@@ -232,7 +255,7 @@ TEST(WindowRenderTiming, FrameTimes) {
         R"({"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]})"));
     objects.push_back(nlohmann::json::parse(R"({"name": "Ground", "scale": [200, 1, 200],
         "components": [{"type": "MeshRenderer", "mesh": "plane", "color": [0.3, 0.35, 0.3]}]})"));
-    objects.push_back(nlohmann::json::parse(R"({"name": "Rain", "position": [0, 20, 0], "components": [
+    objects.push_back(nlohmann::json::parse(R"({"name": "Rain", "position": [0, 12, 0], "components": [
         {"type": "ParticleSystem", "emissionRate": 400, "startLifetime": 2, "startSpeed": 0, "gravityModifier": 1,
          "shape": "box", "shapeSize": [40, 0, 40], "startSize": 0.1, "renderMode": "stretched",
          "startColor": [0.7, 0.8, 1, 0.5]}]})"));
