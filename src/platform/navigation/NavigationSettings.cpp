@@ -9,7 +9,7 @@
 namespace turf {
 
 namespace {
-int readMaxAgents(const nlohmann::json& value, const std::string& file, const std::string& field) {
+int readAgentCount(const nlohmann::json& value, const std::string& file, const std::string& field) {
     constexpr int kLimit = NavigationSettings::kMaxCrowdAgents;
     if (!value.is_number_integer()) {
         throw SceneLoadError(file, "", field, "expected a whole number of agents");
@@ -52,8 +52,8 @@ NavigationSettings NavigationSettings::fromSceneSettings(const nlohmann::json& s
                                       {"cellHeight", &NavigationSettings::cellHeight, 1e6f}}};
     for (const auto& [name, value] : nav.items()) {
         const std::string field = "settings.navigation." + name;
-        if (name == "maxAgents") {
-            out.maxAgents = readMaxAgents(value, file, field);
+        if (name == "maxAgents" || name == "denseCrowdFrom") {
+            (name == "maxAgents" ? out.maxAgents : out.denseCrowdFrom) = readAgentCount(value, file, field);
             continue;
         }
         const Key* key = nullptr;

@@ -21,6 +21,10 @@ struct NavigationSettings {
     float cellSize = 0.2f;       // horizontal voxel size, in metres
     float cellHeight = 0.1f;     // vertical voxel size, in metres
     int maxAgents = 1024;        // agents walking at once [Limits: 1 <= value <= kMaxCrowdAgents]
+    // From this many agents in the crowd on, each samples fewer velocities when it steers
+    // around the others: in a packed crowd that sampling is most of the walking's cost,
+    // and the finer steering is lost in the crush anyway. [Limits: 1 <= value <= kMaxCrowdAgents]
+    int denseCrowdFrom = 64;
 
     // Reads `navigation` from a scene file's settings object (defaults when absent).
     // An unknown key or a bad value is a SceneLoadError naming the file and the field.

@@ -50,6 +50,27 @@ float yawOf(const Vec3& v) {
     return std::atan2(v.x, v.z) * math::kRad2Deg;
 }
 
+// The crowd's avoidance presets: a small crowd steers with the fine one, a dense crowd
+// (NavigationSettings::denseCrowdFrom) with the coarse one.
+constexpr unsigned char kFineAvoidance = 0;
+constexpr unsigned char kCoarseAvoidance = 1;
+
+// Seven directions on two rings, refined `depth` times around the best sample so far.
+dtObstacleAvoidanceParams avoidanceParams(unsigned char depth) {
+    dtObstacleAvoidanceParams avoidance{};
+    avoidance.velBias = 0.5f;
+    avoidance.weightDesVel = 2.0f;
+    avoidance.weightCurVel = 0.75f;
+    avoidance.weightSide = 0.75f;
+    avoidance.weightToi = 2.5f;
+    avoidance.horizTime = 2.5f;
+    avoidance.gridSize = 33;
+    avoidance.adaptiveDivs = 7;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = depth;
+    return avoidance;
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -153,18 +174,10 @@ void NavigationWorld::installMesh(std::unique_ptr<NavMesh> mesh) {
         log::warning("navigation: cannot set up the crowd");
         return;
     }
-    dtObstacleAvoidanceParams avoidance{};
-    avoidance.velBias = 0.5f;
-    avoidance.weightDesVel = 2.0f;
-    avoidance.weightCurVel = 0.75f;
-    avoidance.weightSide = 0.75f;
-    avoidance.weightToi = 2.5f;
-    avoidance.horizTime = 2.5f;
-    avoidance.gridSize = 33;
-    avoidance.adaptiveDivs = 7;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 5;
-    crowd->crowd->setObstacleAvoidanceParams(0, &avoidance);
+    const dtObstacleAvoidanceParams fine = avoidanceParams(5);
+    const dtObstacleAvoidanceParams coarse = avoidanceParams(2);
+    crowd->crowd->setObstacleAvoidanceParams(kFineAvoidance, &fine);
+    crowd->crowd->setObstacleAvoidanceParams(kCoarseAvoidance, &coarse);
     crowd_ = std::move(crowd);
     const std::vector<NavMeshAgent*> agents = agents_;
     for (NavMeshAgent* agent : agents) {
@@ -207,7 +220,8 @@ void NavigationWorld::detach(NavMeshAgent& agent) {
 
 namespace {
 
-dtCrowdAgentParams crowdParams(const NavMeshAgent& agent, float maxSpeed, bool walking, bool finalStretch) {
+dtCrowdAgentParams crowdParams(const NavMeshAgent& agent, float maxSpeed, bool walking, bool finalStretch,
+                               bool denseCrowd) {
     dtCrowdAgentParams p{};
     p.radius = agent.radius;
     p.height = agent.height;
@@ -228,7 +242,7 @@ dtCrowdAgentParams crowdParams(const NavMeshAgent& agent, float maxSpeed, bool w
             p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         }
     }
-    p.obstacleAvoidanceType = 0;
+    p.obstacleAvoidanceType = denseCrowd ? kCoarseAvoidance : kFineAvoidance;
     p.queryFilterType = 0;
     p.separationWeight = 2.0f;
     p.userData = nullptr;
@@ -257,7 +271,7 @@ bool NavigationWorld::place(NavMeshAgent& agent, const Vec3& position) {
     }
     float p[3];
     nav::toDetour(*onMesh, p);
-    const dtCrowdAgentParams params = crowdParams(agent, agent.speed, false, false);
+    const dtCrowdAgentParams params = crowdParams(agent, agent.speed, false, false, false);
     const int index = crowd_->crowd->addAgent(p, &params);
     if (index < 0) {
         warnCrowdFull(agent);
@@ -450,12 +464,14 @@ void NavigationWorld::update(float deltaTime) {
     if (!(deltaTime > 0.0f) || !crowd_) {
         return;
     }
-    const std::vector<NavMeshAgent*> agents = agents_;
-    for (NavMeshAgent* agent : agents) {
+    // A copy, in case an agent joins or leaves while the frame is stepped; kept from
+    // frame to frame so that it is not allocated again.
+    stepping_.assign(agents_.begin(), agents_.end());
+    for (NavMeshAgent* agent : stepping_) {
         prepare(*agent);
     }
     crowd_->crowd->update(deltaTime, nullptr);
-    for (NavMeshAgent* agent : agents) {
+    for (NavMeshAgent* agent : stepping_) {
         finish(*agent, deltaTime);
     }
 }
@@ -526,7 +542,8 @@ void NavigationWorld::prepare(NavMeshAgent& agent) {
         }
     }
     const bool finalStretch = !agent.truncated_ && agent.remaining_ < agent.radius * 2.0f;
-    const dtCrowdAgentParams params = crowdParams(agent, maxSpeed, walking, finalStretch);
+    const dtCrowdAgentParams params =
+        crowdParams(agent, maxSpeed, walking, finalStretch, crowd_->slots.held() >= settings_.denseCrowdFrom);
     crowd_->crowd->updateAgentParameters(agent.agent_.index, &params);
 }
 

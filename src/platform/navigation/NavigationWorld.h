@@ -89,7 +89,8 @@ private:
     NavigationSettings settings_;
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<Crowd> crowd_;
-    std::vector<NavMeshAgent*> agents_; // registered; each leaves in onDisable
+    std::vector<NavMeshAgent*> agents_;   // registered; each leaves in onDisable
+    std::vector<NavMeshAgent*> stepping_; // the agents of the frame being stepped
     double lastBuildMs_ = 0.0;
     bool crowdFullWarned_ = false; // once per scene: one line, not one per waiting agent
 };

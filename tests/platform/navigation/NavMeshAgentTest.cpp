@@ -17,8 +17,10 @@ constexpr float kDt = 1.0f / 30.0f;
 // Agents in a scene built from JSON, walking on a mesh built from a triangle soup.
 class NavAgents : public ::testing::Test {
 protected:
-    Scene& load(const char* objects, const test::TriangleSoup& soup = test::groundWithWall()) {
-        Scene& scene = world.load(nlohmann::json::parse(std::string(R"({"objects": )") + objects + "}"));
+    Scene& load(const char* objects, const test::TriangleSoup& soup = test::groundWithWall(),
+                nlohmann::json settings = nlohmann::json::object()) {
+        nlohmann::json doc = {{"objects", nlohmann::json::parse(objects)}, {"settings", std::move(settings)}};
+        Scene& scene = world.load(doc);
         nav = &NavigationWorld::of(scene);
         nav->build(soup.vertices, soup.triangles);
         return scene;
@@ -265,22 +267,27 @@ TEST_F(NavAgents, WarpsAndFollowsItsObjectWhenCodeMovesIt) {
     EXPECT_FALSE(a.warp({200, 0, 200}));
 }
 
+// Also as a dense crowd (from one agent on), which steers with coarser sampling.
 TEST_F(NavAgents, AgentsPassEachOtherWithoutOverlapping) {
-    load(R"([
-        {"name": "A", "position": [-8, 0, -10], "components": [{"type": "NavMeshAgent"}]},
-        {"name": "B", "position": [8, 0, -10], "components": [{"type": "NavMeshAgent"}]}])");
-    NavMeshAgent& a = agent("A");
-    NavMeshAgent& b = agent("B");
-    a.setDestination({8, 0, -10});
-    b.setDestination({-8, 0, -10});
-    float closest = 100.0f;
-    for (int i = 0; i < 240; ++i) {
-        step();
-        closest = std::min(closest, glm::distance(a.transform().position(), b.transform().position()));
+    for (const int denseFrom : {NavigationSettings{}.denseCrowdFrom, 1}) {
+        SCOPED_TRACE(denseFrom);
+        load(R"([
+            {"name": "A", "position": [-8, 0, -10], "components": [{"type": "NavMeshAgent"}]},
+            {"name": "B", "position": [8, 0, -10], "components": [{"type": "NavMeshAgent"}]}])",
+             test::groundWithWall(), {{"navigation", {{"denseCrowdFrom", denseFrom}}}});
+        NavMeshAgent& a = agent("A");
+        NavMeshAgent& b = agent("B");
+        a.setDestination({8, 0, -10});
+        b.setDestination({-8, 0, -10});
+        float closest = 100.0f;
+        for (int i = 0; i < 240; ++i) {
+            step();
+            closest = std::min(closest, glm::distance(a.transform().position(), b.transform().position()));
+        }
+        EXPECT_GT(closest, 0.8f); // two radii of 0.5, give or take the crowd's slack
+        EXPECT_LT(glm::distance(flat(a.transform().position()), Vec3(8, 0, -10)), 0.3f);
+        EXPECT_LT(glm::distance(flat(b.transform().position()), Vec3(-8, 0, -10)), 0.3f);
     }
-    EXPECT_GT(closest, 0.8f); // two radii of 0.5, give or take the crowd's slack
-    EXPECT_LT(glm::distance(flat(a.transform().position()), Vec3(8, 0, -10)), 0.3f);
-    EXPECT_LT(glm::distance(flat(b.transform().position()), Vec3(-8, 0, -10)), 0.3f);
 }
 
 TEST_F(NavAgents, ADestinationSentBeforeTheMeshExistsIsFollowedOnceItIsBuilt) {

@@ -176,6 +176,7 @@ TEST(NavigationSettings, ReadsKnownKeysAndRejectsTheRestNamingFileAndField) {
     EXPECT_FLOAT_EQ(s.agentHeight, NavigationSettings{}.agentHeight);
     EXPECT_FLOAT_EQ(read(R"({"physics": {}})").agentRadius, NavigationSettings{}.agentRadius);
     EXPECT_EQ(read(R"({"navigation": {"maxAgents": 8192}})").maxAgents, 8192);
+    EXPECT_EQ(read(R"({"navigation": {"denseCrowdFrom": 1}})").denseCrowdFrom, 1);
 
     const struct {
         const char* settings;
@@ -191,6 +192,7 @@ TEST(NavigationSettings, ReadsKnownKeysAndRejectsTheRestNamingFileAndField) {
         {R"({"navigation": {"maxAgents": 8193}})", "settings.navigation.maxAgents"},
         {R"({"navigation": {"maxAgents": 4294967297}})", "settings.navigation.maxAgents"},
         {R"({"navigation": {"maxAgents": 2.5}})", "settings.navigation.maxAgents"},
+        {R"({"navigation": {"denseCrowdFrom": 0}})", "settings.navigation.denseCrowdFrom"},
     };
     for (const auto& c : bad) {
         try {
