@@ -1040,7 +1040,10 @@ def scene():
         {"id": "MiniMapCamera", "name": "MiniMapCamera", "position": [0, 150, 0], "rotation": [90, 0, 0],
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": MAP_HALF, "depth": -1,
                          "targetTexture": "textures/minimap.json", "clearColor": "#303438", "fog": False,
-                         "refreshInterval": 2,
+                         # The whole city seen from above is redrawn every fourth frame: it
+                         # costs a good share of a frame in software GL, and a car on the map
+                         # lags 50 ms at most (the player's arrow is drawn every frame).
+                         "refreshInterval": 4,
                          "farClipPlane": 400}]},
         {"name": "Music", "components": [
             {"type": "AudioSource", "clip": "sounds/music_calm.ogg", "loop": True, "playOnAwake": True,
