@@ -111,6 +111,9 @@ MOVABLE_CONTROLS = [("Joystick", "layout.joystick"), ("PunchButton", "hud.punch"
 DRIVING_FROM = 5
 
 
+DISC = "textures/wheel_disc.png"  # a round stick and knob read as a thumbstick, squares did not
+
+
 def hud_panel():
     # Everything the player touches keeps to the screen's safe area.
     return rect("SafeArea", (0, 0), (1, 1), (0, 0), (0, 0),
@@ -119,8 +122,9 @@ def hud_panel():
              [image("#ffffff00", raycast=True), {"type": "FixedTouchField"},
               {"type": "DeviceLook", "fixedTouchField": "@TouchField"}]),
         rect("Joystick", (0, 0), (0, 0), (320, 320), (230, 230),
-             [image("#ffffff30", raycast=True), {"type": "Joystick", "handle": "@JoystickHandle", "deadZone": 0.1}],
-             [rect("JoystickHandle", (0.5, 0.5), (0.5, 0.5), (130, 130), (0, 0), [image("#ffffff90")])]),
+             [image("#ffffff30", raycast=True, sprite=DISC), {"type": "Joystick", "handle": "@JoystickHandle",
+                                                              "deadZone": 0.1}],
+             [rect("JoystickHandle", (0.5, 0.5), (0.5, 0.5), (130, 130), (0, 0), [image("#ffffffa0", sprite=DISC)])]),
         rect("PunchButton", (1, 0), (1, 0), (240, 240), (-220, 220),
              [image("#c0392bd0", raycast=True), {"type": "Button"}] + CLICK + [shortcut("Punch", "Space", pad("x"))],
              [rect("PunchLabel", (0, 0), (1, 1), (0, 0), (0, 0), said("hud.punch", 44)), prompt("Punch")]),
