@@ -19,6 +19,7 @@ driven="$(sed -n 's/^autopilot: out of the car after \([0-9]*\) m of driving.*/\
 [ -n "$driven" ] || fail "never got out of the car"
 [ "$driven" -ge 40 ] || fail "drove only $driven m"
 grep -q 'HoodIsCathched, whatCount, 1' <<<"$log" || fail "no hood captured after the drive"
+! grep -qE '^autopilot: (Docks|Market|Foundry|Old Town) captured' <<<"$log" || fail "a stored hood narrated as this run's capture"
 grep -q '"event": "HoodIsCathched"' "$data/analytics.jsonl" || fail "analytics.jsonl lacks the capture"
 store="$("$turf" --data-dir "$data" --dump-store)"
 target="$(sed -n 's/^autopilot: driving to \(.*\)$/\1/p' <<<"$log" | head -1)"

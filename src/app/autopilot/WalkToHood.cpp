@@ -53,7 +53,10 @@ bool WalkToHood::step(PilotFrame& frame) {
     const std::string name = hood->gameObject().name();
     // The nearest hood changes when the last one falls, but also when the player was carried
     // (the car) closer to another; only a capture counts.
-    if (!hood_.empty() && name != hood_ && target_ && target_->IsCatch()) {
+    if (target_ && target_->IsCatching()) {
+        targetFought_ = true;
+    }
+    if (!hood_.empty() && name != hood_ && target_ && target_->IsCatch() && targetFought_) {
         ++captures_;
         frame.narration.say(hood_ + " captured (" + std::to_string(captures_) + " so far)");
     }
@@ -62,6 +65,7 @@ bool WalkToHood::step(PilotFrame& frame) {
     if (name != hood_) {
         hood_ = name;
         target_ = Ref<HoodBehaviour>(hood);
+        targetFought_ = false;
         path_.clear();
         frame.narration.say("walking to " + name + ", " + std::to_string(static_cast<int>(toCentre)) +
                             " m away");

@@ -31,6 +31,9 @@ private:
     std::string hood_;
     Ref<HoodBehaviour> target_; // the hood walked to, so only its capture is counted
     int captures_ = 0;
+    // Set once the target's fight was seen: a stored capture restored after the hood was
+    // picked turns it captured too, and that is not one of this run's captures.
+    bool targetFought_ = false;
     bool waiting_ = false;
     Vec3 progressMark_{0.0f};
     double progressTime_ = 0;
