@@ -487,7 +487,8 @@ def subtitles():
     """The voice lines' subtitles, low in the middle between the joystick and the punch
     button on every screen shape (the bar spans the screen less 400 units at each side).
     Drawn over the driving pedals, so a line stays readable in the car; taps go through it."""
-    return rect("SubtitleBar", (0, 0), (1, 0), (-800, 120), (0, 75), [{"type": "Subtitles", "_label": "@SubtitleText",
+    # Its foot clears the advertisement banner's strip (70 units) at the bottom of the screen.
+    return rect("SubtitleBar", (0, 0), (1, 0), (-800, 100), (0, 125), [{"type": "Subtitles", "_label": "@SubtitleText",
                                                                       "_box": "@SubtitleBox"}], [
         rect("SubtitleBox", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000a0")], [
             rect("SubtitleText", (0, 0), (1, 1), (-40, 0), (0, 0), [text("", 34, raycast=False)])])])
@@ -951,7 +952,7 @@ def car_controls_panel():
         # Above REV: in the bottom row it met the speed on a 4:3 screen.
         pedal("HandBrake", (1, 0), (220, 150), (-390, 370), "hud.drift", "#d08a20d0"),
         # Above the subtitles, under the car.
-        rect("CarSpeedBg", (0.5, 0), (0.5, 0), (300, 150), (0, 215), [image("#000000a0")], [
+        rect("CarSpeedBg", (0.5, 0), (0.5, 0), (300, 150), (0, 255), [image("#000000a0")], [
             rect("CarSpeed", (0, 0.3), (1, 1), (0, 0), (0, 0), [text("0", 84)]),
             rect("CarSpeedUnit", (0, 0), (1, 0.35), (0, 0), (0, 0), [text("km/h", 32, "#c8c8c8")]),
         ]),
