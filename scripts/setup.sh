@@ -9,7 +9,7 @@ exec 1>&2
 
 packages=(
     build-essential cmake ninja-build pkg-config clang-format python3
-    nlohmann-json3-dev libsqlite3-dev libglm-dev libtweeny-dev libbullet-dev
+    nlohmann-json3-dev libsimdjson-dev libsqlite3-dev libglm-dev libtweeny-dev libbullet-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev librecast-dev
     libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libpng-dev
     libfreetype-dev fonts-dejavu-core libopenal-dev libsndfile1-dev

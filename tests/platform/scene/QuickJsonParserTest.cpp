@@ -1,6 +1,5 @@
 #include "platform/scenefile/QuickJsonParser.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,8 +38,9 @@ bool sameDocument(const nlohmann::json& a, const nlohmann::json& b) {
 
 TEST(QuickJsonParser, ReadsWellFormedTextIntoTheLibrarysDocument) {
     const char* cases[] = {
+        R"(["caf\u00e9", "raw UTF-8: café", 12345678901234567890, -1234567890123456789])",
         R"({"name": "Crate", "position": [1, -2.5, 3e2], "active": true, "tag": null, "hidden": false})",
-        R"( [ 0, -0, 18446744073, -9223372036, 123456789012345678, 0.1, -1.5E-3, 2e+2, 1e-400 ] )",
+        R"( [ 0, -0.0, -0e1, 18446744073, -9223372036, 123456789012345678, 0.1, -1.5E-3, 2e+2, 1e-400 ] )",
         R"({"text": "tab\there \"quoted\" back\\slash \/ \b\f\n\r", "uni": "\u00e7\u0420\u20ac", "pair": "\ud83d\ude00"})",
         R"({"nul": "a\u0000b", "empty": "", "list": [], "object": {}, "deep": [[[{"a": [{}]}]]]})",
         R"({"twice": 1, "twice": {"kept": "the last"}})",
@@ -57,8 +57,8 @@ TEST(QuickJsonParser, ReadsWellFormedTextIntoTheLibrarysDocument) {
 
 TEST(QuickJsonParser, LeavesMalformedAndUnusualTextToTheLibrary) {
     const std::string deep = std::string(300, '[') + std::string(300, ']');
-    const std::string cases[] = {
-        // malformed: parseJson must still refuse them, with the library's words
+    // parseJson must still refuse these, with the library's words.
+    const std::string malformed[] = {
         "",
         "{",
         R"({"a" 1})",
@@ -76,28 +76,25 @@ TEST(QuickJsonParser, LeavesMalformedAndUnusualTextToTheLibrary) {
         R"(["\ud83d"])",
         R"(["\ude00"])",
         R"(["\u12g4"])",
+        "[\"bad UTF-8: \xc3\x28\"]",
         "[1e999]",
         deep,
-        // well-formed, but for the library to read
-        "[\"caf\xc3\xa9\"]",
-        "[12345678901234567890]",
-        "[-1234567890123456789]",
-        "[0." + std::string(80, '1') + "]",
     };
-    for (const std::string& text : cases) {
+    for (const std::string& text : malformed) {
         EXPECT_FALSE(QuickJsonParser(text).parse().has_value()) << text;
-        bool libraryReads = true;
-        nlohmann::json expected;
-        try {
-            expected = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::exception&) {
-            libraryReads = false;
-        }
-        if (libraryReads && text != deep) {
-            EXPECT_TRUE(sameDocument(parseJson(text), expected)) << text;
-        } else {
-            EXPECT_THROW(parseJson(text), JsonError) << text;
-        }
+        EXPECT_THROW(parseJson(text), JsonError) << text;
+    }
+    // Well-formed, but where the two libraries could differ: whichever reads them, the
+    // document is the library's.
+    const std::string unusual[] = {
+        "[-0]",
+        R"({"minus zero": [0, -0, -0.0], "in a string": "-0"})",
+        "[99999999999999999999999]",
+        "[0." + std::string(80, '1') + "]",
+        std::string(200, '[') + std::string(200, ']'),
+    };
+    for (const std::string& text : unusual) {
+        EXPECT_TRUE(sameDocument(parseJson(text), nlohmann::json::parse(text))) << text;
     }
 }
 
@@ -113,10 +110,6 @@ TEST(QuickJsonParser, ReadsEveryCommittedSceneAndTemplateAsTheLibraryDoes) {
             std::stringstream text;
             text << in.rdbuf();
             const std::string s = text.str();
-            if (std::any_of(s.begin(), s.end(),
-                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-                continue; // raw UTF-8 goes to the library, as the case above shows
-            }
             const auto quick = QuickJsonParser(s).parse();
             ASSERT_TRUE(quick.has_value()) << entry.path();
             EXPECT_TRUE(sameDocument(*quick, nlohmann::json::parse(s))) << entry.path();
