@@ -47,7 +47,19 @@ void MeshRenderer::onDisable() {
     live_ = false;
 }
 
-MeshRenderer::MeshRenderer() : material_(std::make_shared<Material>()) {}
+namespace {
+
+// Most renderers get a material file or a colour from scene data straight away, so a
+// fresh one per renderer would mostly be thrown away; they share this one until
+// material() gives them their own copy.
+const std::shared_ptr<Material>& defaultMaterial() {
+    static const auto white = std::make_shared<Material>();
+    return white;
+}
+
+} // namespace
+
+MeshRenderer::MeshRenderer() : material_(defaultMaterial()) {}
 
 Material& MeshRenderer::material() {
     if (!ownMaterial_) {
@@ -59,9 +71,7 @@ Material& MeshRenderer::material() {
 
 void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> material) {
     if (material == nullptr) {
-        material_ = std::make_shared<Material>();
-        ownMaterial_ = true;
-        return;
+        material = defaultMaterial();
     }
     material_ = std::move(material);
     ownMaterial_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a mesh at its object's transform with a material.
 //
-// Every renderer starts with a material of its own. Renderers may share one
+// Every renderer starts with a plain white material shared by all. Renderers may share one
 // (setSharedMaterial, or a "material" file in scene data); material() then gives the
 // renderer a private copy on first access, so changing it (a hit flash every frame)
 // leaves the others alone. sharedMaterial() is what is drawn, shared or not.
@@ -34,7 +34,7 @@ public:
     Material& material();
     // The material drawn with, possibly shared with other renderers.
     const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
-    // A null material falls back to a fresh white one.
+    // A null material falls back to the shared white one.
     void setSharedMaterial(std::shared_ptr<Material> material);
     bool hasOwnMaterial() const { return ownMaterial_; }
 
@@ -58,7 +58,7 @@ private:
 
     std::shared_ptr<const Mesh> mesh_;
     std::shared_ptr<Material> material_;
-    bool ownMaterial_ = true;
+    bool ownMaterial_ = false;
     std::optional<Color> sceneColor_;
     std::optional<bool> sceneTransparent_;
     std::optional<bool> sceneUnlit_;

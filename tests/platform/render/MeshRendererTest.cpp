@@ -43,6 +43,32 @@ TEST(MeshRenderer, MaterialIsAPrivateCopyMadeOnFirstAccess) {
     EXPECT_EQ(a.material().color(), (Color{0.3f, 0.3f, 0.3f, 0.3f}));
 }
 
+TEST(MeshRenderer, RenderersWithoutMaterialDrawWhiteAndChangeOnlyThemselves) {
+    test::RenderTestWorld world;
+    Scene& scene = world.loadObjects(R"([
+        {"name": "A", "components": [{"type": "MeshRenderer", "mesh": "box"}]},
+        {"name": "B", "components": [{"type": "MeshRenderer", "mesh": "box"}]}])");
+    MeshRenderer& a = rendererOf(scene, "A");
+    MeshRenderer& b = rendererOf(scene, "B");
+    const Material white;
+    for (const MeshRenderer* r : {&a, &b}) {
+        ASSERT_NE(r->sharedMaterial(), nullptr);
+        EXPECT_EQ(r->sharedMaterial()->color(), white.color());
+        EXPECT_FALSE(r->sharedMaterial()->transparent());
+        EXPECT_EQ(r->sharedMaterial()->texture(), nullptr);
+    }
+
+    a.material().setColor({1, 0, 0, 1});
+    a.material().setTransparent(true);
+    EXPECT_EQ(b.sharedMaterial()->color(), white.color());
+    EXPECT_FALSE(b.sharedMaterial()->transparent());
+
+    // Dropping a shared material goes back to white, not to the last one changed.
+    a.setSharedMaterial(nullptr);
+    EXPECT_EQ(a.sharedMaterial()->color(), white.color());
+    EXPECT_FALSE(a.sharedMaterial()->transparent());
+}
+
 TEST(MeshRenderer, MaterialFilesAreSharedAndColourFieldsStayOwn) {
     test::TempAssets assets;
     assets.write("materials/Skin.json", R"({"color": "#cc9980", "unlit": false})");
