@@ -40,6 +40,9 @@ enum CallMoment : std::uint8_t {
     kOnUpdate = 1u << 0,
     kOnFixedUpdate = 1u << 1,
     kOnLateUpdate = 1u << 2,
+    // Not per frame: onApplicationPause or onApplicationQuit. A broadcast then visits only
+    // the few types that listen instead of copying a list of every component.
+    kOnApplicationEvents = 1u << 3,
 };
 
 class Component {
@@ -155,6 +158,10 @@ template <class T> constexpr std::uint8_t callMomentsOf() {
     }
     if constexpr (!std::is_same_v<decltype(&T::onLateUpdate), void (Component::*)()>) {
         moments |= kOnLateUpdate;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::onApplicationPause), void (Component::*)(bool)> ||
+                  !std::is_same_v<decltype(&T::onApplicationQuit), void (Component::*)()>) {
+        moments |= kOnApplicationEvents;
     }
     return moments;
 }

@@ -181,9 +181,14 @@ void Scene::runStarts() {
 }
 
 namespace {
-// For the rare broadcasts; the frame's own passes use the scene's lists.
-template <class Fn> void forEachRunning(const std::vector<Component*>& components, Fn fn) {
-    std::vector<Ref<Component>> snapshot(components.begin(), components.end());
+// For the rare application broadcasts; the frame's own passes use the scene's lists.
+template <class Fn> void forEachListening(const std::vector<Component*>& components, Fn fn) {
+    std::vector<Ref<Component>> snapshot;
+    for (Component* c : components) {
+        if ((c->callMoments() & kOnApplicationEvents) != 0) {
+            snapshot.emplace_back(c);
+        }
+    }
     for (const Ref<Component>& ref : snapshot) {
         if (Component* c = ref.get(); c != nullptr && c->isRunning()) {
             fn(*c);
@@ -380,11 +385,11 @@ std::vector<GameObject*> Scene::rootObjects() const {
 }
 
 void Scene::broadcastApplicationPause(bool paused) {
-    forEachRunning(components_, [paused](Component& c) { c.onApplicationPause(paused); });
+    forEachListening(components_, [paused](Component& c) { c.onApplicationPause(paused); });
 }
 
 void Scene::broadcastApplicationQuit() {
-    forEachRunning(components_, [](Component& c) { c.onApplicationQuit(); });
+    forEachListening(components_, [](Component& c) { c.onApplicationQuit(); });
 }
 
 std::vector<std::unique_ptr<GameObject>> Scene::releaseSurvivors() {

@@ -25,6 +25,10 @@ public:
     void onEnable() override { journal().push_back("enable " + label); }
     void onDisable() override { journal().push_back("disable " + label); }
     void onDestroy() override { journal().push_back("destroy " + label); }
+    void onApplicationPause(bool paused) override {
+        journal().push_back((paused ? "pause " : "resume ") + label);
+    }
+    void onApplicationQuit() override { journal().push_back("quit " + label); }
 };
 
 class Counter : public Behaviour {
@@ -94,6 +98,21 @@ TEST_F(SceneLifecycle, DeactivatingAParentDisablesItsChildrenAndStopsTheirFrames
     EXPECT_EQ(journal(), (std::vector<std::string>{"disable kid"}));
     scene.find("Root")->setActive(true);
     EXPECT_EQ(journal().back(), "enable kid");
+}
+
+TEST_F(SceneLifecycle, PauseAndQuitReachEveryRunningListenerAndNoOther) {
+    Scene& scene = world.load(nlohmann::json::parse(R"({"objects": [
+        {"name": "A", "components": [{"type": "Probe", "label": "a"}, {"type": "Counter"}]},
+        {"name": "B", "components": [{"type": "Counter"}, {"type": "Probe", "label": "b"}]},
+        {"name": "C", "components": [{"type": "Probe", "label": "c"}]}]})"));
+    world.frame();
+    scene.find("C")->setActive(false);
+    journal().clear();
+    scene.broadcastApplicationPause(true);
+    scene.broadcastApplicationPause(false);
+    scene.broadcastApplicationQuit();
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"pause a", "pause b", "resume a", "resume b", "quit a", "quit b"}));
 }
 
 TEST_F(SceneLifecycle, UnloadingASceneDestroysEverythingAndEmptiesHandles) {
