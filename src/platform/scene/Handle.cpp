@@ -8,7 +8,14 @@ HandleTable& HandleTable::instance() {
 }
 
 HandleTable::HandleTable() {
-    slots_.resize(1);
+    addSlot(); // index 0 stays empty so a default HandleId never resolves
+}
+
+std::uint32_t HandleTable::addSlot() {
+    if (size_ % kBlockSize == 0) {
+        blocks_.push_back(std::make_unique<Block>());
+    }
+    return size_++;
 }
 
 HandleId HandleTable::allocate(void* target) {
@@ -17,21 +24,23 @@ HandleId HandleTable::allocate(void* target) {
         index = free_.back();
         free_.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.push_back({});
+        index = addSlot();
     }
-    slots_[index].target = target;
+    Block& b = *blocks_[index >> kBlockBits];
+    const std::uint32_t i = index & (kBlockSize - 1);
+    b.targets[i] = target;
     ++live_;
-    return {index, slots_[index].generation};
+    return {index, b.generations[i]};
 }
 
 void HandleTable::release(HandleId id) {
     if (resolve(id) == nullptr) {
         return;
     }
-    Slot& s = slots_[id.index];
-    s.target = nullptr;
-    ++s.generation;
+    Block& b = *blocks_[id.index >> kBlockBits];
+    const std::uint32_t i = id.index & (kBlockSize - 1);
+    b.targets[i] = nullptr;
+    ++b.generations[i];
     free_.push_back(id.index);
     --live_;
 }
