@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <vector>
 
 #include "platform/scenefile/QuickJsonParser.h"
@@ -138,20 +139,11 @@ nlohmann::json parseJson(std::string_view text) {
 }
 
 nlohmann::json parseJson(std::istream& in) {
-    // In large blocks: reading a character at a time took a sixth as long as the parse.
-    constexpr std::streamsize kBlock = 64 * 1024;
-    std::string text;
-    std::size_t used = 0;
-    for (;;) {
-        text.resize(used + static_cast<std::size_t>(kBlock));
-        const std::streamsize got = in.rdbuf()->sgetn(text.data() + used, kBlock);
-        used += static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
-        if (got < kBlock) {
-            break;
-        }
-    }
-    text.resize(used);
-    return parseJson(std::string_view(text));
+    // Through the stream buffer, which copies in blocks: a character at a time took a
+    // sixth as long as the parse.
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseJson(std::string_view(text.view()));
 }
 
 nlohmann::json readJsonFile(const std::string& path) {
