@@ -2,7 +2,9 @@
 // Docks plaza with every enemy the hood has spawned alive and fighting, kept alive
 // himself so the fight never ends. He never throws a punch, so nothing spawned dies and
 // no replacement comes: the capture holds its opening wave. Prints the median, the 99th
-// percentile, the renderer's draw calls and how many of the spawned enemies are alive. Run it under a display
+// percentile, the 3D view's render scale (--render-scale; "auto" unless given, and
+// where it settled), the renderer's draw calls and how many of the spawned enemies are
+// alive. Run it under a display
 // (the run_play_window_bench target uses a virtual one with llvmpipe on two threads).
 //
 //   play_window_bench [--frames N] [--warmup N] [--screen WxH] [engine options...]
@@ -29,6 +31,7 @@ struct Figures {
     int enemiesAlive = 0;
     int enemiesSpawned = 0;
     int particles = 0;
+    float renderScale = 1;  // of the last frame's 3D view
     double cpuAtWarmup = 0; // seconds of processor time of the whole process (all threads)
     double cpuAtLast = 0;   // before the last frame
 };
@@ -74,6 +77,7 @@ public:
             figures_.drawCalls = stats->drawCalls;
             figures_.meshesDrawn = stats->meshesDrawn;
             figures_.particles = stats->particles;
+            figures_.renderScale = stats->renderScale;
         }
         if (auto* hood = docks->getComponent<turf::HoodBehaviour>()) {
             figures_.enemiesAlive = 0;
@@ -121,6 +125,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [--frames N] [--warmup N] [engine options...]\n", argv[0]);
         return 2;
     }
+    if (!options.renderScale) {
+        // A fixed frame time would pin the automatic scale at 1; this bench wants the
+        // player's default, adapting.
+        options.renderScale = turf::GraphicsQuality::kAutoScale;
+    }
     options.scene = "Play";
     options.headless = false;
     options.fixedDt = 1.0f / 60.0f; // the same simulated work every run
@@ -136,11 +145,14 @@ int main(int argc, char** argv) {
     const std::vector<double>& times = run.seconds;
     using turf::bench::percentile;
     const double median = percentile(times, 0.5);
-    std::printf("Play window %dx%d during a capture: %zu frames: median %.2f ms (%.0f fps), p99 %.2f ms, "
-                "processor %.2f ms a frame; %d draw calls, %d meshes drawn, %d particles; %d of %d spawned "
-                "enemies alive\n",
-                options.screenWidth, options.screenHeight, times.size(), median * 1e3, 1.0 / median,
-                percentile(times, 0.99) * 1e3, cpuPerFrame * 1e3, figures.drawCalls, figures.meshesDrawn,
-                figures.particles, figures.enemiesAlive, figures.enemiesSpawned);
+    const bool autoScale = *options.renderScale == turf::GraphicsQuality::kAutoScale;
+    std::printf(
+        "Play window %dx%d during a capture: %zu frames: median %.2f ms (%.0f fps), p99 %.2f ms, "
+        "processor %.2f ms a frame; render scale %s%.2f; %d draw calls, %d meshes drawn, %d particles; "
+        "%d of %d spawned enemies alive\n",
+        options.screenWidth, options.screenHeight, times.size(), median * 1e3, 1.0 / median,
+        percentile(times, 0.99) * 1e3, cpuPerFrame * 1e3, autoScale ? "auto, settled at " : "",
+        static_cast<double>(figures.renderScale), figures.drawCalls, figures.meshesDrawn, figures.particles,
+        figures.enemiesAlive, figures.enemiesSpawned);
     return 0;
 }

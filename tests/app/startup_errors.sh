@@ -55,6 +55,8 @@ expect_startup_error "--safe-area expects"                        "${run[@]}" --
 expect_startup_error "--ads expects one of ready, no-fill"         "${run[@]}" --ads sometimes
 expect_startup_error "--clock-offset expects"                     "${run[@]}" --clock-offset 2w
 expect_startup_error "--clock-offset expects"                     "${run[@]}" --clock-offset 99999999999d
+expect_startup_error "--render-scale expects auto or a whole"     "${run[@]}" --render-scale 40
+expect_startup_error "--render-scale expects auto or a whole"     "${run[@]}" --render-scale 0.7
 expect_startup_error "--screenshot needs a window"                "${run[@]}" --screenshot "$dir/shot.png"
 expect_startup_error "--audio-out $dir/none/out.wav"              "${run[@]}" --audio-out "$dir/none/out.wav"
 expect_startup_error "--assets $dir/none"                         "${run[@]}" --assets "$dir/none"

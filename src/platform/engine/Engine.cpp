@@ -98,6 +98,10 @@ Engine::Engine(EngineOptions options, const ModuleRegistration& registerGame) : 
         // A run that names its shadows (a benchmark) gets them whatever the player chose.
         runtime_->graphics().shadows = options_.shadows;
     }
+    if (options_.renderScale) {
+        runtime_->graphics().renderScale = *options_.renderScale;
+    }
+    runtime_->graphics().adaptiveScale = options_.fixedDt <= 0 || options_.renderScale.has_value();
 
     Registration r{*registry_, *setup_, *assets_, buildScenes_};
     registerEngineModules(r, *audio_);
@@ -279,7 +283,11 @@ void Engine::frame(float dt) {
         settings_->readKeys(*input_);
         window_->draw(*scene_);
     }
-    frameTimes_.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    frameTimes_.add(seconds);
+    if (window_) {
+        window_->frameTimed(seconds);
+    }
     ++frames_;
 }
 

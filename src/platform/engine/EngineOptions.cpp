@@ -25,7 +25,7 @@ constexpr int kMaxFps = 1000;
 // Option values as typed, checked after CLI11 has matched the names, so that every
 // message says which option and what form it wants.
 struct TypedValues {
-    std::string frames, fixedDt, seed, screen, safeArea, ads, clockOffset, maxFps, shadows;
+    std::string frames, fixedDt, seed, screen, safeArea, ads, clockOffset, maxFps, shadows, renderScale;
 };
 
 [[noreturn]] void reject(const std::string& option, const std::string& expected, const std::string& given) {
@@ -177,16 +177,17 @@ long long clockOffsetFrom(const std::string& text) {
 }
 
 GraphicsQuality::Shadows shadowsFrom(const std::string& text) {
-    if (text == "off") {
-        return GraphicsQuality::Shadows::Off;
-    }
-    if (text == "low") {
-        return GraphicsQuality::Shadows::Low;
-    }
-    if (text == "high") {
-        return GraphicsQuality::Shadows::High;
+    if (const auto shadows = shadowsFromText(text)) {
+        return *shadows;
     }
     reject("--shadows", "off, low or high", text);
+}
+
+float renderScaleFrom(const std::string& text) {
+    if (const auto scale = renderScaleFromText(text)) {
+        return *scale;
+    }
+    reject("--render-scale", "auto or a whole percentage from 50 to 100", text);
 }
 
 std::string defaultDataDir() {
@@ -232,6 +233,11 @@ void declareOptions(CLI::App& app, EngineOptions& o, TypedValues& typed) {
     app.add_option("--shadows", typed.shadows,
                    "Sun shadows: off (a soft spot under each figure), low or high (default: low)")
         ->type_name("off|low|high");
+    app.add_option("--render-scale", typed.renderScale,
+                   "Size of the 3D view as a percentage of the window's, 50 to 100, scaled up under the "
+                   "sharp UI; auto lowers it while frames are slow, except with --fixed-dt unless named here "
+                   "(default: the stored setting, else auto)")
+        ->type_name("auto|PERCENT");
     app.add_flag("--autopilot", o.autopilot, "Let the game play itself through scripted input");
     app.add_option("--ads", typed.ads,
                    "How the local advertisement network fills requests: ready, no-fill, fail-show or slow "
@@ -280,6 +286,9 @@ void applyTypedValues(const TypedValues& typed, EngineOptions& o) {
     if (!typed.shadows.empty()) {
         o.shadows = shadowsFrom(typed.shadows);
         o.shadowsChosen = true;
+    }
+    if (!typed.renderScale.empty()) {
+        o.renderScale = renderScaleFrom(typed.renderScale);
     }
 }
 

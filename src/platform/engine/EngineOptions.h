@@ -27,6 +27,9 @@ struct EngineOptions {
     std::optional<std::vector<float>> safeArea; // x, y, w, h in pixels
     GraphicsQuality::Shadows shadows = GraphicsQuality{}.shadows;
     bool shadowsChosen = false; // --shadows given: it wins over the stored setting at start
+    // --render-scale given: it wins over the stored setting at start, and "auto" adapts
+    // even with a fixed frame time.
+    std::optional<float> renderScale;
     bool autopilot = false;
     AdFill ads = AdFill::Ready;       // how the local advertisement network fills requests
     long long clockOffsetSeconds = 0; // added to the wall clock the game reads

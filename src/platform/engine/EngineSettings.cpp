@@ -1,6 +1,5 @@
 #include "platform/engine/EngineSettings.h"
 
-#include <optional>
 #include <string>
 
 #include "platform/audio/AudioSource.h"
@@ -14,23 +13,14 @@ constexpr const char* kMusic = "MusicVolume";
 constexpr const char* kEffects = "EffectsVolume";
 constexpr const char* kFullscreen = "Fullscreen";
 constexpr const char* kShadows = "Shadows";
+constexpr const char* kRenderScale = "RenderScale";
 
 float volumeOf(const StoreView& store, const char* key) {
     return store.hasKey(key) ? store.getFloat(key) : 1.0f;
 }
 
-std::optional<GraphicsQuality::Shadows> storedShadows(const StoreView& store) {
-    const std::string chosen = store.hasKey(kShadows) ? store.getString(kShadows) : "";
-    if (chosen == "off") {
-        return GraphicsQuality::Shadows::Off;
-    }
-    if (chosen == "low") {
-        return GraphicsQuality::Shadows::Low;
-    }
-    if (chosen == "high") {
-        return GraphicsQuality::Shadows::High;
-    }
-    return std::nullopt;
+std::string storedText(const StoreView& store, const char* key) {
+    return store.hasKey(key) ? store.getString(key) : "";
 }
 } // namespace
 
@@ -38,7 +28,8 @@ EngineSettings::EngineSettings(StoreView& store, AudioSystem& audio, GraphicsQua
                                FullscreenSwitch fullscreen)
     : store_(&store), audio_(&audio), graphics_(&graphics), fullscreen_(std::move(fullscreen)) {
     watch_ = store_->watchAll([this](const std::string& key) {
-        if (key == kMusic || key == kEffects || key == kFullscreen || key == kShadows) {
+        if (key == kMusic || key == kEffects || key == kFullscreen || key == kShadows ||
+            key == kRenderScale) {
             apply();
         }
     });
@@ -62,8 +53,11 @@ void EngineSettings::apply() {
     if (fullscreen_) {
         fullscreen_(store_->getInt(kFullscreen) != 0);
     }
-    if (const auto shadows = storedShadows(*store_)) {
+    if (const auto shadows = shadowsFromText(storedText(*store_, kShadows))) {
         graphics_->shadows = *shadows;
+    }
+    if (const auto scale = renderScaleFromText(storedText(*store_, kRenderScale))) {
+        graphics_->renderScale = *scale;
     }
 }
 

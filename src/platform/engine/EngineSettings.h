@@ -5,6 +5,8 @@
 //   "Fullscreen"                    int 1/0, 0 when absent: the window fills the screen
 //   "Shadows"                       "off", "low" or "high": the sun's shadows; absent or
 //                                   any other text leaves what the command line chose
+//   "RenderScale"                   "auto" or a percentage ("85"): the 3D view's size; the
+//                                   same rule for other text
 // F11 and Alt+Enter switch full screen by writing the key, so the choice is kept.
 
 #include <functional>

@@ -96,6 +96,10 @@ void WindowFrontEnd::draw(Scene& scene) {
     impl_->window.present();
 }
 
+void WindowFrontEnd::frameTimed(double seconds) {
+    impl_->renderer.noteFrameTime(seconds);
+}
+
 bool WindowFrontEnd::vsync() const {
     return impl_->window.vsync();
 }

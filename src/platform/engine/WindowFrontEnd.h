@@ -22,6 +22,8 @@ public:
     // Feeds window events to the input; sets `quit` when the window is closed.
     void pollEvents(bool& quit);
     void draw(Scene& scene);
+    // Wall-clock seconds of the whole last frame (the automatic render scale follows it).
+    void frameTimed(double seconds);
     // See Window::vsync and Window::refreshRate.
     bool vsync() const;
     int refreshRate() const;

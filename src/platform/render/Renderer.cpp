@@ -1,10 +1,12 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <epoxy/gl.h>
 
+#include "platform/render/AutoRenderScale.h"
 #include "platform/render/Camera.h"
 #include "platform/render/EffectBatcher.h"
 #include "platform/render/Light.h"
@@ -14,6 +16,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTargets.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/ScaledView.h"
 #include "platform/render/SceneryBatcher.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/SkyPass.h"
@@ -43,6 +46,13 @@ Vec3 focusOf(const Camera& camera, float radius) {
     return Vec3(eye.x, 0.0f, eye.z) + math::normalizedOrZero(ahead) * (radius * 0.5f);
 }
 
+// The on-screen cameras' picture: the window's, or a smaller one scaled up to it.
+struct View {
+    GLuint framebuffer = 0;
+    int width = 1;
+    int height = 1;
+};
+
 } // namespace
 
 struct Renderer::Impl {
@@ -55,6 +65,9 @@ struct Renderer::Impl {
     render::SkyPass sky;
     render::EffectBatcher effects;
     render::RenderTargets targets;
+    render::ScaledView scaledView;
+    render::AutoRenderScale autoScale;
+    View view;
     std::vector<RenderPass*> passes;
     const Light* sun = nullptr;
     render::MeshShading::Shadow shadow;
@@ -97,9 +110,9 @@ struct Renderer::Impl {
             width = target->width();
             height = target->height();
         } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            width = std::max(1, scene.runtime().screen().width());
-            height = std::max(1, scene.runtime().screen().height());
+            glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);
+            width = view.width;
+            height = view.height;
         }
         glViewport(0, 0, width, height);
         const bool withSky = settings.air().sky && !camera.orthographic() &&
@@ -183,6 +196,7 @@ struct Renderer::Impl {
         stats = Stats{};
         const int width = std::max(1, scene.runtime().screen().width());
         const int height = std::max(1, scene.runtime().screen().height());
+        view = View{0, width, height};
         const RenderWorld* world = RenderWorld::find(scene);
         std::vector<Camera*> offscreen;
         std::vector<Camera*> onscreen;
@@ -217,8 +231,14 @@ struct Renderer::Impl {
             glDepthMask(GL_TRUE);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
+        if (!onscreen.empty()) {
+            beginView(scene.runtime().graphics(), width, height);
+        }
         for (Camera* c : onscreen) {
             drawCamera(*c, scene, *world, shadow.texture != 0);
+        }
+        if (view.framebuffer != 0) {
+            scaledView.present(width, height);
         }
         meshes.endFrame();
         sun = nullptr;
@@ -229,6 +249,26 @@ struct Renderer::Impl {
             meshes.purgeUnused();
             targets.purgeUnused();
         }
+    }
+
+    float scaleFor(const GraphicsQuality& graphics) const {
+        if (graphics.renderScale != GraphicsQuality::kAutoScale) {
+            return graphics.renderScale;
+        }
+        return graphics.adaptiveScale ? autoScale.scale() : 1.0f;
+    }
+
+    // Where the on-screen cameras draw this frame.
+    void beginView(const GraphicsQuality& graphics, int width, int height) {
+        const float scale = scaleFor(graphics);
+        const int scaledWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+        const int scaledHeight =
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+        if (scaledWidth < width || scaledHeight < height) {
+            scaledView.bind(scaledWidth, scaledHeight);
+            view = View{scaledView.framebuffer(), scaledWidth, scaledHeight};
+        }
+        stats.renderScale = static_cast<float>(view.height) / static_cast<float>(height);
     }
 
     void drawPasses(Scene& scene, int width, int height) {
@@ -262,6 +302,10 @@ void Renderer::removePass(RenderPass& pass) {
 
 void Renderer::drawFrame(Scene& scene) {
     impl_->drawFrame(scene);
+}
+
+void Renderer::noteFrameTime(double seconds) {
+    impl_->autoScale.addFrame(seconds);
 }
 
 const Renderer::Stats& Renderer::lastFrameStats() const {

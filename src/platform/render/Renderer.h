@@ -12,7 +12,9 @@
 // (shadowed, for cameras that draw to the screen), ambient light and fog from the
 // scene's render settings; then the sky (perspective cameras that clear to a colour, in
 // scenes that have one); then blended meshes; then blob shadows (with shadows off),
-// particles and trails. Last, each render pass (the UI) in the order it was added, with
+// particles and trails. The on-screen cameras draw at the runtime's render scale: below
+// 1 into a smaller picture, stretched (filtered) over the window once they are all done.
+// Last, each render pass (the UI) in the order it was added, with
 // the screen's framebuffer bound, the viewport on the whole screen, depth test and face
 // culling off, alpha blending on, and no program or vertex array bound.
 
@@ -35,6 +37,7 @@ public:
         int sceneryRanges = 0;   // runs of merged scenery cells drawn, over all cameras and the sun
         int shadowDrawCalls = 0; // of drawCalls, those filling the shadow map
         int shadowCasters = 0;   // moving mesh renderers drawn into it
+        float renderScale = 1;   // of the on-screen cameras' picture, against the window's height
     };
 
     Renderer();
@@ -49,6 +52,9 @@ public:
     // Draws into the screen's framebuffer at the size of the scene runtime's screen.
     // Throws std::runtime_error when the shaders cannot be built.
     void drawFrame(Scene& scene);
+
+    // Wall-clock seconds the last whole frame took, for the automatic render scale.
+    void noteFrameTime(double seconds);
 
     const Stats& lastFrameStats() const;
 

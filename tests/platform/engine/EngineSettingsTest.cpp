@@ -71,5 +71,26 @@ TEST_F(EngineSettingsTest, TheStoredShadowsApplyAtStartAndAsTheyChangeAndOddText
     EXPECT_EQ(graphics.shadows, GraphicsQuality::Shadows::Off) << "left as it was";
 }
 
+TEST_F(EngineSettingsTest, TheStoredRenderScaleAppliesAtStartAndAsItChangesAndOddTextIsIgnored) {
+    store.setString("RenderScale", "70");
+    EngineSettings settings(store, audio, graphics, {});
+    EXPECT_FLOAT_EQ(graphics.renderScale, 0.7f);
+    const struct {
+        const char* stored;
+        float scale;
+    } cases[] = {{"auto", GraphicsQuality::kAutoScale},
+                 {"85", 0.85f},
+                 {"100", 1.0f},
+                 {"49", 1.0f},
+                 {"101", 1.0f},
+                 {"85%", 1.0f},
+                 {"", 1.0f},
+                 {"50", 0.5f}};
+    for (const auto& c : cases) {
+        store.setString("RenderScale", c.stored);
+        EXPECT_FLOAT_EQ(graphics.renderScale, c.scale) << '"' << c.stored << '"';
+    }
+}
+
 } // namespace
 } // namespace turf

@@ -187,6 +187,52 @@ TEST_F(WindowRender, PassesDrawAfterTheSceneInOrder) {
     EXPECT_EQ(ui.height, 480);
 }
 
+// Stands for the UI: one yellow pixel, which must land on the window's own pixel,
+// unblurred, whatever size the 3D view was drawn at.
+class DotPass final : public RenderPass {
+public:
+    static constexpr int kX = 101, kY = 77; // from the bottom left
+    void draw(Scene&, int, int) override {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(kX, kY, 1, 1);
+        glClearColor(1, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+};
+
+TEST_F(WindowRender, AScaledViewShowsTheDirectPictureUnderASharpUi) {
+    Scene& scene = world.load(nlohmann::json::parse(kBoxScene));
+    world.frame();
+    DotPass dot;
+    renderer.addPass(dot);
+    const PngImage direct = screenshot(scene);
+    EXPECT_FLOAT_EQ(renderer.lastFrameStats().renderScale, 1.0f);
+    for (const float scale : {0.85f, 0.5f}) {
+        world.runtime.graphics().renderScale = scale;
+        const PngImage scaled = screenshot(scene);
+        EXPECT_NEAR(renderer.lastFrameStats().renderScale, scale, 0.01f);
+        ASSERT_EQ(scaled.width, direct.width);
+        ASSERT_EQ(scaled.height, direct.height);
+        long long difference = 0;
+        for (int y = 0; y < direct.height; ++y) {
+            for (int x = 0; x < direct.width; ++x) {
+                const Rgb a = pixelAt(direct, x, y);
+                const Rgb b = pixelAt(scaled, x, y);
+                difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            }
+        }
+        // Only the box's edges soften; a missing, shifted or flipped view differs everywhere.
+        const double perPixel = static_cast<double>(difference) / (direct.width * direct.height);
+        EXPECT_LT(perPixel, 3.0) << "at scale " << scale;
+        const int row = direct.height - 1 - DotPass::kY;
+        EXPECT_TRUE(near(pixelAt(scaled, DotPass::kX, row), {255, 255, 0}, 0)) << "at scale " << scale;
+        EXPECT_TRUE(near(pixelAt(scaled, DotPass::kX + 1, row), pixelAt(direct, DotPass::kX + 1, row), 8))
+            << "the UI is not stretched with the view, at scale " << scale;
+    }
+    renderer.removePass(dot);
+}
+
 TEST_F(WindowRender, PollEventsReportsInputAndQuit) {
     SDL_Event e{};
     e.type = SDL_FINGERDOWN;
