@@ -9,6 +9,7 @@
 #   docs/touch_layout.png  the layout mode, PUNCH dragged up and left and made bigger
 #   docs/touch_layout_driving.png  its DRIVING page: the car's pedals and GET OUT
 #   docs/settings_pad.png  the settings on a pad: the highlight moved to SHADOWS, set to high
+#   docs/render_scale_70.png  the city with the 3D view drawn at 70 % under the full-size HUD
 # Usage: tools/make_controls_screenshots.sh [TURF_EXECUTABLE]   (default: build/dev/src/app/turf)
 set -euo pipefail
 # shellcheck source=tools/screenshot_common.sh
@@ -40,6 +41,7 @@ shot subtitles 1280 720 60 "$work/fresh"
 printf '%s\n' '{"t": 0.5, "kind": "key-down", "key": "Escape"}' '{"t": 0.6, "kind": "key-up", "key": "Escape"}' \
     >"$work/pause.jsonl"
 shot pause 1280 720 60 "$work/heard" --input "$work/pause.jsonl"
+shot render_scale_70 1280 720 60 "$work/heard" --render-scale 70
 settings_script 1280 720 >"$work/settings.jsonl"
 shot settings 1280 720 70 "$work/heard" --input "$work/settings.jsonl"
 settings_script 1024 768 >"$work/settings_ru.jsonl"

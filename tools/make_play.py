@@ -345,7 +345,7 @@ def pad(button):
     return "Gamepad " + button
 
 
-SETTING_ROW_HEIGHT = 84
+SETTING_ROW_HEIGHT = 80
 
 
 def setting_row(name, y, key, control):
@@ -394,7 +394,7 @@ LANGUAGES = [("ru", "Русский"), ("en", "English"), ("tr", "Türkçe"), ("
 
 def language_row(y):
     names = dict(LANGUAGES)
-    buttons = [rect(f"Lang_{code}", (0, 0), (0, 0), (190, 70), (95 + i * 200, -45),
+    buttons = [rect(f"Lang_{code}", (0, 0), (0, 0), (190, 70), (95 + i * 200, 45),
                     [image("#3d4a66ff", raycast=True),
                      {"type": "Button", "onClick": [{"target": "@LanguageRow", "method": "SetLanguage", "arg": code}]}]
                     + CLICK, [rect(f"Lang_{code}Label", (0, 0), (1, 1), (0, 0), (0, 0), [text(names[code], 34)])])
@@ -418,7 +418,10 @@ def settings_panel():
             ("Subtitles", "settings.subtitles", toggle("Subtitles", "Subtitles")),
             ("Fullscreen", "settings.fullscreen", toggle("Fullscreen", "Fullscreen")),
             ("Shadows", "settings.shadows", choice("Shadows", "Shadows", ["off", "low", "high"], "low",
-                                                    "settings.quality."))]
+                                                    "settings.quality.")),
+            # The 3D view's size against the window's; auto lowers it only while frames are slow.
+            ("RenderScale", "settings.renderScale", choice("RenderScale", "RenderScale", ["auto", "100", "85", "70"],
+                                                           "auto", "settings.scale."))]
     top = -140
     placed = [setting_row(name, top - i * SETTING_ROW_HEIGHT, key, control) for i, (name, key, control) in enumerate(rows)]
     focus_rows = [f"@{name}Row" for name, _, _ in rows] + ["@LanguageRow", "@SettingsBackButton", "@LayoutButton"]

@@ -441,6 +441,11 @@ TEST_F(ControlsTest, APadMovesThroughTheSettingsAndChangesThem) {
     EXPECT_EQ(textOf("ShadowsValue"), ui_strings::text("settings.quality.high", "en"));
     padTap("dpright");
     EXPECT_EQ(game.world.store.getString("Shadows"), "off") << "the choices go round";
+    padTap("dpdown");
+    ASSERT_TRUE(highlighted("RenderScaleRow"));
+    padTap("dpleft");
+    EXPECT_EQ(game.world.store.getString("RenderScale"), "70") << "back from auto goes round to the smallest";
+    EXPECT_EQ(textOf("RenderScaleValue"), "70%");
 
     for (int i = 0; i < 5; ++i) {
         padTap("dpdown"); // stops at the last row
