@@ -20,6 +20,9 @@ void DamageEffects::onCreate() {
 }
 
 void DamageEffects::onStart() {
+    // Renderers of body models released before the first frame flash no more: dropped
+    // once here rather than skipped at every blink.
+    std::erase_if(skinMeshRenderer, [](const Ref<MeshRenderer>& ref) { return ref.isDangling(); });
     // One entry per listed renderer, even a missing one, so restoring stays index for index.
     _defaultColor.clear();
     for (const Ref<MeshRenderer>& ref : skinMeshRenderer) {

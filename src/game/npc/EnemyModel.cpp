@@ -8,6 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace turf {
 
@@ -40,6 +41,17 @@ void EnemyModel::onCreate() {
     }
     if (EnemyAnimator* animator = _animator.get()) {
         animator->_animator = body.getComponent<Animator>();
+    }
+    releaseUnchosen();
+}
+
+void EnemyModel::releaseUnchosen() {
+    // The choice is for life and nothing reads a hidden model again, so the others go
+    // before the next character is built: about two thirds of every character's objects.
+    for (const Ref<Transform>& model : models) {
+        if (Transform* t = model.get(); t != nullptr && t != _chosen.get()) {
+            scene().discard(t->gameObject());
+        }
     }
 }
 

@@ -134,6 +134,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    bool released_ = false; // its scene is letting go of it now
     bool survivesLoad_ = false;
     HandleId handle_{};
     Transform* transform_ = nullptr;

@@ -3,10 +3,26 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/scene/Runtime.h"
 
 namespace turf {
+
+namespace {
+// Removes the `count` entries `doomed` accepts. Objects destroyed soon after they were
+// made are the newest, so the search starts from the back and stops at the oldest one.
+template <class T, class Doomed> void eraseNewest(std::vector<T>& list, std::size_t count, Doomed doomed) {
+    auto first = list.end();
+    for (std::size_t found = 0; found < count && first != list.begin();) {
+        --first;
+        if (doomed(*first)) {
+            ++found;
+        }
+    }
+    list.erase(std::remove_if(first, list.end(), doomed), list.end());
+}
+} // namespace
 
 Scene::Scene(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std::move(name)) {}
 
@@ -121,7 +137,9 @@ void Scene::setRunning(Component& c, bool run) {
 }
 
 void Scene::beginCreationBatch() {
-    ++batchDepth_;
+    if (batchDepth_++ == 0) {
+        batchFrom_ = nextOrder_;
+    }
 }
 
 void Scene::endCreationBatch(const std::function<void(const std::vector<Component*>&)>& beforeCreate) {
@@ -138,11 +156,46 @@ void Scene::endCreationBatch(const std::function<void(const std::vector<Componen
     if (beforeCreate) {
         beforeCreate(raw);
     }
+    runCreationSteps(batch, batchFrom_);
+}
+
+void Scene::runCreationSteps(const std::vector<Ref<Component>>& batch, std::uint64_t from) {
+    // A step may spawn objects of its own: that batch runs its steps (and releases its
+    // discards) inside this one, and this one's window comes back afterwards.
+    struct Window {
+        std::uint64_t& slot;
+        std::uint64_t outer;
+        ~Window() { slot = outer; }
+    } window{creatingFrom_, std::exchange(creatingFrom_, from)};
+    const std::size_t firstDiscard = discarded_.size();
     for (const Ref<Component>& c : batch) {
         if (Component* live = c.get()) {
             createComponent(*live);
         }
     }
+    releaseDiscarded(firstDiscard);
+}
+
+void Scene::releaseDiscarded(std::size_t from) {
+    std::vector<Ref<GameObject>> released(discarded_.begin() + static_cast<std::ptrdiff_t>(from),
+                                          discarded_.end());
+    discarded_.resize(from);
+    for (const Ref<GameObject>& ref : released) {
+        if (GameObject* o = ref.get()) {
+            destroyNow(*o);
+        }
+    }
+}
+
+void Scene::discard(GameObject& object) {
+    if (creatingFrom_ == 0 || object.transform_->order_ < creatingFrom_ || object.destroyPending_ ||
+        tearingDown_) {
+        destroy(object);
+        return;
+    }
+    // Marked at once, so the creation steps still to come skip its components.
+    markForDestroy(object);
+    discarded_.emplace_back(&object);
 }
 
 void Scene::runStarts() {
@@ -316,6 +369,8 @@ void Scene::flushDestroyed() {
         std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
     }
 
+    // Left over only when a creation step threw before its batch could release them.
+    releaseDiscarded(0);
     auto queue = std::move(destroyQueue_);
     destroyQueue_.clear();
     for (const Ref<GameObject>& ref : queue) {
@@ -356,13 +411,17 @@ void Scene::destroyNow(GameObject& root) {
         }
     }
     detachTree(root);
-    std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
-    std::erase_if(components_, [&](Component* c) { return doomed.contains(&c->gameObject()); });
+    std::size_t doomedComponents = 0;
+    for (GameObject* o : tree) {
+        o->released_ = true;
+        doomedComponents += o->components_.size();
+    }
+    eraseNewest(components_, doomedComponents, [](const Component* c) { return c->object_->released_; });
     for (GameObject* o : tree) {
         o->transform_->children_.clear();
         o->transform_->parent_ = nullptr;
     }
-    std::erase_if(objects_, [&](const auto& o) { return doomed.contains(o.get()); });
+    eraseNewest(objects_, tree.size(), [](const auto& o) { return o->released_; });
 }
 
 GameObject* Scene::find(std::string_view name) const {

@@ -36,6 +36,12 @@ public:
     // object stays readable and its handles valid. Children go with their parent.
     void destroy(GameObject& object);
     void destroy(Component& component);
+    // For an object made by the creation batch now running its creation steps, that only
+    // that batch's components know of (a part a component chose not to use): it goes as
+    // soon as those steps are over, before anything else sees it, so a scene that spawns
+    // many such objects in one frame never holds them all at once. Refs to it then read
+    // empty. Any other object is destroyed as by destroy().
+    void discard(GameObject& object);
 
     // Components created while a creation batch is open wait; closing the outermost
     // batch runs `beforeCreate` over them (installers, injection), then their creation
@@ -126,6 +132,9 @@ private:
     void refreshRunning(Component& component);
     void setRunning(Component& component, bool running);
     void destroyNow(GameObject& object);
+    void runCreationSteps(const std::vector<Ref<Component>>& batch, std::uint64_t from);
+    // Destroys what was discarded since entry `from` of the list.
+    void releaseDiscarded(std::size_t from);
     void markForDestroy(GameObject& object);
     static void detachTree(GameObject& object);
 
@@ -153,6 +162,11 @@ private:
     RunList lateUpdates_;
     std::vector<Component*> batch_;
     int batchDepth_ = 0;
+    // The creation order of the first component of the outermost open batch, and of the
+    // batch whose creation steps are running (0 when none is); what discard() may take.
+    std::uint64_t batchFrom_ = 0;
+    std::uint64_t creatingFrom_ = 0;
+    std::vector<Ref<GameObject>> discarded_;
     std::function<void(Component&)> injector_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

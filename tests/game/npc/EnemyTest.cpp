@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/Bots_Attack.h"
+#include "game/combat/DamageEffects.h"
 #include "game/combat/Health.h"
 #include "game/economy/CatchedHoodsPayout.h"
 #include "game/npc/EnemyAnimator.h"
@@ -12,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/GameWorld.h"
 #include "support/ScopedListener.h"
 
@@ -48,21 +50,33 @@ protected:
     GameWorld game;
 };
 
-TEST_F(EnemyTest, OneOfThreeBodyModelsIsShownEachAboutAThirdOfTheTime) {
+TEST_F(EnemyTest, OneOfThreeBodyModelsIsShownEachAboutAThirdOfTheTimeAndTheOthersAreReleased) {
     int chosen[3] = {0, 0, 0};
     for (std::uint64_t seed = 1; seed <= 90; ++seed) {
         GameWorld g(seed);
         g.load(arena({0, 0, 20}));
         GameObject& enemy = spawn(g);
         auto& model = *enemy.getComponent<EnemyModel>();
-        int active = 0;
+        ASSERT_EQ(model.models.size(), 3u);
+        int kept = 0;
         for (std::size_t i = 0; i < model.models.size(); ++i) {
-            if (model.models[i]->gameObject().activeSelf()) {
-                ++active;
+            if (Transform* body = model.models[i].get()) {
+                ++kept;
                 ++chosen[i];
+                EXPECT_TRUE(body->gameObject().activeInHierarchy());
+                EXPECT_EQ(body, model.ChosenModel());
             }
         }
-        ASSERT_EQ(active, 1);
+        // Gone already when the spawn returns, not at the end of the frame.
+        ASSERT_EQ(kept, 1);
+        g.frame();
+        auto& effects = *enemy.getComponent<DamageEffects>();
+        const auto shownParts = model.ChosenModel()->gameObject().getComponentsInChildren<MeshRenderer>(true);
+        ASSERT_FALSE(shownParts.empty());
+        EXPECT_EQ(effects.skinMeshRenderer.size(), shownParts.size()) << "only the shown body's parts flash";
+        for (const Ref<MeshRenderer>& part : effects.skinMeshRenderer) {
+            EXPECT_TRUE(part->transform().isChildOf(*model.ChosenModel()));
+        }
     }
     for (int count : chosen) {
         EXPECT_GT(count, 15);

@@ -31,6 +31,18 @@ public:
     void onApplicationQuit() override { journal().push_back("quit " + label); }
 };
 
+// Keeps its object's first child and discards the others when created, as a character
+// keeps one of its bodies.
+class KeepFirstChild : public Behaviour {
+public:
+    void onCreate() override {
+        const auto& children = transform().children();
+        for (std::size_t i = 1; i < children.size(); ++i) {
+            scene().discard(children[i]->gameObject());
+        }
+    }
+};
+
 class Counter : public Behaviour {
 public:
     int fired = 0;
@@ -86,6 +98,45 @@ TEST_F(SceneLifecycle, RefsReadEmptyOnceTheTargetIsDestroyedAtTheEndOfTheFrame) 
     EXPECT_FALSE(bObject);
     EXPECT_TRUE(b.isDangling());
     EXPECT_FALSE(scene.find("A")->getComponent<Probe>()->peer);
+}
+
+TEST_F(SceneLifecycle, PartsDiscardedByTheirOwnCreationGoBeforeItEndsAndOthersAtTheEndOfTheFrame) {
+    Scene& scene = world.load(twoProbes());
+    world.frame();
+    journal().clear();
+    scene.beginCreationBatch();
+    GameObject& root = scene.createObject("Root");
+    root.addComponent<KeepFirstChild>();
+    GameObject& kept = scene.createObject("Kept", &root.transform());
+    kept.addComponent<Probe>().label = "kept";
+    Ref<GameObject> spare = &scene.createObject("Spare", &root.transform());
+    Ref<Probe> spareProbe = &spare->addComponent<Probe>();
+    spareProbe->label = "spare";
+    scene.createObject("SpareChild", &spare->transform()).addComponent<Probe>().label = "spare child";
+    scene.endCreationBatch();
+
+    EXPECT_FALSE(spare);
+    EXPECT_FALSE(spareProbe);
+    EXPECT_EQ(scene.find("SpareChild"), nullptr);
+    EXPECT_EQ(root.transform().childCount(), 1u);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"create kept", "enable kept"})) << "never created";
+    EXPECT_EQ(scene.findObjectsOfType<Probe>(true).size(), 3u) << "a, b and kept stay listed";
+
+    // Outside its creation an object stays readable until the end of the frame, and so
+    // does an older one discarded while a later batch is created.
+    Ref<GameObject> a = scene.find("A");
+    scene.discard(kept);
+    scene.beginCreationBatch();
+    scene.createObject("Later").addComponent<KeepFirstChild>();
+    scene.discard(*a);
+    scene.endCreationBatch();
+    EXPECT_TRUE(a);
+    EXPECT_NE(scene.find("Kept"), nullptr);
+    world.frame();
+    EXPECT_FALSE(a);
+    EXPECT_EQ(scene.find("Kept"), nullptr);
+    EXPECT_EQ(scene.findObjectsOfType<Probe>(true).size(), 1u);
+    EXPECT_NE(scene.find("Later"), nullptr);
 }
 
 TEST_F(SceneLifecycle, DeactivatingAParentDisablesItsChildrenAndStopsTheirFrames) {
