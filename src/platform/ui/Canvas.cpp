@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/UiSystem.h"
 
 namespace turf {
 
@@ -15,6 +16,17 @@ UiPlacement Canvas::screenPlacement(const Screen& screen, Vec2 referenceResoluti
     p.max = size * 0.5f;
     p.toScreen = glm::mat3(scale, 0, 0, 0, scale, 0, pixels.x * 0.5f, pixels.y * 0.5f, 1);
     return p;
+}
+
+void Canvas::setSortingOrder(int order) {
+    sortingOrder_ = order;
+    tellUi();
+}
+
+void Canvas::tellUi() const {
+    if (UiSystem* ui = UiSystem::find(scene())) {
+        ui->canvasesChanged();
+    }
 }
 
 float Canvas::scaleFactor() const {

@@ -21,7 +21,7 @@ public:
     Vec2 referenceResolution() const { return referenceResolution_; }
     void setReferenceResolution(Vec2 r) { referenceResolution_ = r; }
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order) { sortingOrder_ = order; }
+    void setSortingOrder(int order);
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;
@@ -32,10 +32,15 @@ public:
     // No canvas above it.
     bool isRootCanvas() const;
 
+    void onEnable() override { tellUi(); }
+    void onDisable() override { tellUi(); }
+
     // A full-screen canvas placement for a screen, as elements outside any canvas get.
     static UiPlacement screenPlacement(const Screen& screen, Vec2 referenceResolution = kReferenceResolution);
 
 private:
+    void tellUi() const;
+
     Vec2 referenceResolution_ = kReferenceResolution;
     int sortingOrder_ = 0;
 };

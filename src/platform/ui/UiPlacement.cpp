@@ -5,9 +5,18 @@
 
 namespace turf {
 
+namespace {
+
+constexpr float kCollapsedDeterminant = 1e-12f;
+
+} // namespace
+
+bool UiPlacement::collapsed() const {
+    return std::fabs(glm::determinant(toScreen)) < kCollapsedDeterminant;
+}
+
 bool UiPlacement::localPoint(Vec2 screen, Vec2& local) const {
-    const float det = glm::determinant(toScreen);
-    if (std::fabs(det) < 1e-12f) {
+    if (collapsed()) {
         return false;
     }
     const glm::vec3 p = glm::inverse(toScreen) * glm::vec3(screen, 1.0f);

@@ -24,6 +24,8 @@ struct UiPlacement {
     // (an element scaled to zero covers nothing).
     bool localPoint(Vec2 screen, Vec2& local) const;
     bool contains(Vec2 screen) const;
+    // Scaled to nothing along some axis: neither it nor anything under it covers a pixel.
+    bool collapsed() const;
     // The corners in screen pixels: lower left, upper left, upper right, lower right.
     void screenCorners(Vec2 out[4]) const;
     // Bounding box in screen pixels.

@@ -18,12 +18,26 @@ namespace turf {
 using render::createTexture2D;
 
 struct UiRenderer::Gpu {
-    render::GlProgram program;
-    GLint screenLocation = -1;
-    GLint coverageLocation = -1;
+    // One program per kind of batch, so that solid quads (most of the HUD's pixels) need
+    // no texture fetch and no per-pixel choice between glyph coverage and colour.
+    struct Program {
+        render::GlProgram program;
+        GLint screenLocation = -1;
+
+        void build(const char* name, const char* fragmentSource, bool textured) {
+            program.build(name, ui::shaders::kUiVertex, fragmentSource);
+            screenLocation = program.uniform("uScreen");
+            if (textured) {
+                program.use();
+                glUniform1i(program.uniform("uTexture"), 0);
+            }
+        }
+    };
+    Program solid;
+    Program textured;
+    Program glyphs;
     GLuint vao = 0;
     GLuint vbo = 0;
-    GLuint white = 0;
     struct PageTexture {
         GLuint texture = 0;
         std::uint64_t version = 0;
@@ -36,11 +50,9 @@ struct UiRenderer::Gpu {
     std::unordered_map<std::uint64_t, SpriteTexture> sprites;
 
     void create() {
-        program.build("ui", ui::shaders::kUiVertex, ui::shaders::kUiFragment);
-        screenLocation = program.uniform("uScreen");
-        coverageLocation = program.uniform("uCoverage");
-        program.use();
-        glUniform1i(program.uniform("uTexture"), 0);
+        solid.build("ui solid", ui::shaders::kUiSolidFragment, false);
+        textured.build("ui", ui::shaders::kUiFragment, true);
+        glyphs.build("ui glyphs", ui::shaders::kUiGlyphFragment, true);
 
         glGenVertexArrays(1, &vao);
         glGenBuffers(1, &vbo);
@@ -57,9 +69,6 @@ struct UiRenderer::Gpu {
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(UiVertex, color)));
         glBindVertexArray(0);
-
-        const unsigned char whitePixel[4] = {255, 255, 255, 255};
-        white = createTexture2D(GL_RGBA8, GL_RGBA, 1, 1, whitePixel);
     }
 
     void release() {
@@ -71,10 +80,11 @@ struct UiRenderer::Gpu {
             glDeleteTextures(1, &s.texture);
         }
         sprites.clear();
-        glDeleteTextures(1, &white);
         glDeleteBuffers(1, &vbo);
         glDeleteVertexArrays(1, &vao);
-        program.release();
+        solid.program.release();
+        textured.program.release();
+        glyphs.program.release();
     }
 
     GLuint spriteTexture(const std::shared_ptr<const Sprite>& sprite) {
@@ -133,7 +143,11 @@ void UiRenderer::releaseGpuResources() {
 }
 
 void UiRenderer::draw(Scene& scene, int screenWidth, int screenHeight) {
-    UiMesh mesh = UiMeshBuilder(atlas_).build(scene);
+    UiTree::collect(scene, nodes_);
+    UiMesh& mesh = mesh_;
+    mesh.vertices.clear();
+    mesh.batches.clear();
+    UiMeshBuilder(atlas_).add(nodes_, mesh);
     if (mesh.vertices.empty() || screenWidth <= 0 || screenHeight <= 0) {
         return;
     }
@@ -171,33 +185,38 @@ void UiRenderer::draw(Scene& scene, int screenWidth, int screenHeight) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, screenWidth, screenHeight);
 
-    gpu.program.use();
-    glUniform2f(gpu.screenLocation, layoutWidth, layoutHeight);
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(UiVertex)),
                  mesh.vertices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
 
+    const Gpu::Program* current = nullptr;
+    const auto use = [&](const Gpu::Program& program) {
+        if (current != &program) {
+            program.program.use();
+            glUniform2f(program.screenLocation, layoutWidth, layoutHeight);
+            current = &program;
+        }
+    };
     for (const UiBatch& batch : mesh.batches) {
-        GLuint texture = gpu.white;
-        int coverage = 0;
         switch (batch.kind) {
         case UiBatch::Kind::Solid:
+            use(gpu.solid);
             break;
         case UiBatch::Kind::Sprite:
-            texture = gpu.spriteTexture(batch.sprite);
+            use(gpu.textured);
+            glBindTexture(GL_TEXTURE_2D, gpu.spriteTexture(batch.sprite));
             break;
         case UiBatch::Kind::Glyphs:
-            texture = gpu.pageTexture(atlas_, batch.page);
-            coverage = 1;
+            use(gpu.glyphs);
+            glBindTexture(GL_TEXTURE_2D, gpu.pageTexture(atlas_, batch.page));
             break;
         case UiBatch::Kind::External:
-            texture = batch.textureId;
+            use(gpu.textured);
+            glBindTexture(GL_TEXTURE_2D, batch.textureId);
             break;
         }
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glUniform1i(gpu.coverageLocation, coverage);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     }
 

@@ -5,9 +5,12 @@
 // dropped once the sprite is gone), glyph pages when glyphs are added to them.
 
 #include <memory>
+#include <vector>
 
 #include "platform/render/RenderPass.h"
 #include "platform/ui/GlyphAtlas.h"
+#include "platform/ui/UiMesh.h"
+#include "platform/ui/UiTree.h"
 
 namespace turf {
 
@@ -28,6 +31,9 @@ private:
     std::unique_ptr<Gpu> gpu_;
     bool gpuFailed_ = false; // the shaders did not build: draw nothing, say it once
     GlyphAtlas atlas_;
+    // Kept from frame to frame for their memory only.
+    std::vector<UiNode> nodes_;
+    UiMesh mesh_;
 };
 
 } // namespace turf

@@ -1,7 +1,10 @@
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
+
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiTree.h"
@@ -43,6 +46,21 @@ UiSystem* UiSystem::find(const Scene& scene) {
 
 UiSystem& UiSystem::of(const Component& component) {
     return of(component.scene());
+}
+
+const std::vector<Canvas*>& UiSystem::rootCanvases() {
+    if (canvasesStale_ || !canvasesStillShown()) {
+        canvases_ = UiTree::findRootCanvases(*scene_);
+        canvasRefs_.assign(canvases_.begin(), canvases_.end());
+        canvasesStale_ = false;
+    }
+    return canvases_;
+}
+
+bool UiSystem::canvasesStillShown() const {
+    return std::all_of(canvasRefs_.begin(), canvasRefs_.end(), [](const Ref<Canvas>& c) {
+        return c && c->isActiveAndEnabled() && !c->gameObject().isDestroyed();
+    });
 }
 
 Graphic* UiSystem::raycast(Vec2 screenPoint) const {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 #include "platform/input/PointerAction.h"
 #include "platform/math/MathUtil.h"
@@ -14,6 +15,7 @@
 
 namespace turf {
 
+class Canvas;
 class Component;
 class GameObject;
 class Graphic;
@@ -43,6 +45,14 @@ public:
     // Forgets every press without telling the handlers.
     void cancelAll() { presses_.clear(); }
 
+    // Root canvases that are active and enabled, in draw order. The scene is walked for
+    // them only after a canvas was switched on or off or re-sorted (or destroyed), not
+    // every frame: a canvas moved elsewhere in the hierarchy while it stays on keeps its
+    // place among canvases of the same sorting order until then.
+    const std::vector<Canvas*>& rootCanvases();
+    // Called by canvases when they switch on or off or change their sorting order.
+    void canvasesChanged() { canvasesStale_ = true; }
+
 private:
     struct Press {
         Ref<GameObject> target;
@@ -50,8 +60,13 @@ private:
         Vec2 lastPosition{0.0f};
     };
 
+    bool canvasesStillShown() const;
+
     Scene* scene_;
     std::map<int, Press> presses_;
+    std::vector<Canvas*> canvases_;
+    std::vector<Ref<Canvas>> canvasRefs_; // the same, checked for destroyed ones
+    bool canvasesStale_ = true;
 };
 
 } // namespace turf

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace turf {
 
@@ -46,24 +47,44 @@ void walk(GameObject& object, const UiPlacement& placement, const Color& parentT
         const RectTransform* rt = c.getComponent<RectTransform>();
         const UiPlacement childPlacement = RectTransform::place(
             rt != nullptr ? rt->layout() : RectTransform::fillParent(), *child, placement);
-        walk(c, childPlacement, tint, out);
+        // Closed windows wait at scale 0 (the shop, the full map, the death screen): none
+        // of their labels need laying out, none of their quads drawing.
+        if (!childPlacement.collapsed()) {
+            walk(c, childPlacement, tint, out);
+        }
     }
 }
 
 } // namespace
 
-std::vector<UiNode> UiTree::collect(const Scene& scene) {
+std::vector<Canvas*> UiTree::findRootCanvases(const Scene& scene) {
     std::vector<Canvas*> canvases;
     for (GameObject* root : scene.rootObjects()) {
         findCanvases(*root, canvases);
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return canvases;
+}
+
+std::vector<UiNode> UiTree::collect(const Scene& scene) {
     std::vector<UiNode> nodes;
-    for (Canvas* canvas : canvases) {
-        walk(canvas->gameObject(), canvas->placement(), Color{}, nodes);
-    }
+    collect(scene, nodes);
     return nodes;
+}
+
+void UiTree::collect(const Scene& scene, std::vector<UiNode>& out) {
+    out.clear();
+    const auto addAll = [&out](const std::vector<Canvas*>& canvases) {
+        for (Canvas* canvas : canvases) {
+            walk(canvas->gameObject(), canvas->placement(), Color{}, out);
+        }
+    };
+    if (UiSystem* ui = UiSystem::find(scene)) {
+        addAll(ui->rootCanvases());
+    } else {
+        addAll(findRootCanvases(scene));
+    }
 }
 
 Graphic* UiTree::raycast(const std::vector<UiNode>& nodes, Vec2 screenPoint) {

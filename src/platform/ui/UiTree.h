@@ -20,10 +20,17 @@ struct UiNode {
     Color tint{}; // buttons' state tints of the object and its ancestors, multiplied
 };
 
+class Canvas;
+
 class UiTree {
 public:
-    // Objects that are active, under enabled root canvases.
+    // Objects that are active, under enabled root canvases, without those under an
+    // element scaled to nothing.
     static std::vector<UiNode> collect(const Scene& scene);
+    static void collect(const Scene& scene, std::vector<UiNode>& out); // reuses out's memory
+    // Root canvases that are active and enabled, in draw order, found by walking the whole
+    // scene: the UI system keeps this list and walks again only when canvases change.
+    static std::vector<Canvas*> findRootCanvases(const Scene& scene);
     // The topmost enabled raycast-target graphic containing a screen point; null when none.
     static Graphic* raycast(const std::vector<UiNode>& nodes, Vec2 screenPoint);
 };

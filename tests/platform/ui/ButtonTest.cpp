@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTree.h"
 
@@ -160,6 +161,44 @@ TEST(CanvasOrder, ACanvasWithAHigherSortingOrderIsOnTopWhateverItsPlaceInTheFile
     ui.script.pointerUp(ui.now() + 0.1, 0, 960, 540);
     ui.play();
     EXPECT_EQ(ui.get<test::CallLog>("Log").calls, (std::vector<std::string>{"popup"}));
+}
+
+// The root canvases drawn, in draw order.
+std::vector<std::string> canvasesDrawn(const Scene& scene) {
+    std::vector<std::string> names;
+    for (const UiNode& node : UiTree::collect(scene)) {
+        if (node.object->getComponent<Canvas>() != nullptr) {
+            names.push_back(node.object->name());
+        }
+    }
+    return names;
+}
+
+TEST(CanvasOrder, CanvasesSwitchedOnOffCreatedResortedOrDestroyedAreDrawnAccordingly) {
+    test::UiTestWorld ui;
+    Scene& scene = ui.load(R"({"objects": [
+        {"name": "Popup", "components": [{"type": "Canvas", "sortingOrder": 1}]},
+        {"name": "Hud", "components": [{"type": "Canvas"}]}]})");
+    ui.frame();
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(canvasesDrawn(scene), (Names{"Hud", "Popup"}));
+
+    ui.object("Popup").setActive(false);
+    ui.get<Canvas>("Hud").setEnabled(false);
+    EXPECT_TRUE(canvasesDrawn(scene).empty());
+
+    ui.object("Popup").setActive(true);
+    GameObject& late = scene.createObject("Late");
+    late.addComponent<Canvas>();
+    EXPECT_EQ(canvasesDrawn(scene), (Names{"Late", "Popup"}));
+
+    late.getComponent<Canvas>()->setSortingOrder(5);
+    ui.get<Canvas>("Hud").setEnabled(true);
+    EXPECT_EQ(canvasesDrawn(scene), (Names{"Hud", "Popup", "Late"}));
+
+    scene.destroy(ui.object("Popup"));
+    ui.frame();
+    EXPECT_EQ(canvasesDrawn(scene), (Names{"Hud", "Late"}));
 }
 
 TEST(ButtonWiring, ABrokenCallInSceneDataIsALoadErrorNamingTheField) {

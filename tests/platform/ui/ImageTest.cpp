@@ -136,6 +136,15 @@ TEST_F(FilledGeometry, LinearFillsGrowFromTheirOrigin) {
     EXPECT_TRUE(mesh().vertices.empty());
 }
 
+TEST_F(FilledGeometry, AnElementScaledToNothingAlongOneAxisAddsNoTriangles) {
+    bar().setFillAmount(1.0f);
+    Transform& t = ui.object("Bar").transform();
+    t.setLocalScale(Vec3(1.0f, 0.0f, 1.0f)); // a closed window waits at scale 0
+    EXPECT_TRUE(mesh().vertices.empty());
+    t.setLocalScale(Vec3(0.5f, 1.0f, 1.0f)); // half-way through its opening
+    EXPECT_FLOAT_EQ(area(mesh()), 200.0f * 100.0f);
+}
+
 TEST_F(FilledGeometry, RadialFillSweepsClockwiseFromTheBottomAndKeepsTheCorners) {
     bar().setFillMethod(Image::FillMethod::Radial);
     bar().setFillAmount(0.5f);
