@@ -526,6 +526,21 @@ def map_overlay(prefix, size, font):
     ]
 
 
+MAP_BORDER = 4
+
+
+def frame(prefix, width, colour):
+    """A border round the parent rectangle, as four strips that do not overlap: a
+    see-through panel under an opaque picture would blend every pixel of the picture for
+    nothing."""
+    strip = lambda side, amin, amax, size, pivot: rect(prefix + side, amin, amax, size, (0, 0), [image(colour)],
+                                                       pivot=pivot)
+    return [strip("Top", (0, 1), (1, 1), (0, width), (0.5, 1)),
+            strip("Bottom", (0, 0), (1, 0), (0, width), (0.5, 0)),
+            strip("Left", (0, 0), (0, 1), (width, -2 * width), (0, 0.5)),
+            strip("Right", (1, 0), (1, 1), (width, -2 * width), (1, 0.5))]
+
+
 def minimap():
     """The city seen from above in the top-right corner: each hood in its holder's colour
     and pattern with its name, the waypoint's target and the player's marker; a tap opens
@@ -533,11 +548,11 @@ def minimap():
     size = MINIMAP_SIZE
     corner = (0, 0)  # the panel's pivot: map positions are measured from its lower left
     panel = rect("MapPanel", (1, 1), (1, 1), (size, size), (-size - 30, -size - 30),
-                 [image("#000000c0"),
-                  {"type": "MinimapController", "miniMapCamera": "@MiniMapCamera", "mapFullSize": "@FullMap",
+                 [{"type": "MinimapController", "miniMapCamera": "@MiniMapCamera", "mapFullSize": "@FullMap",
                    "openButton": "@OpenMapButton", "closeButton": "@CloseMapButton",
                    "fullSizeCameraDistance": MAP_HALF, "openDuration": 0.5, "ease": "OutQuad"}], [
-        rect("MapImage", (0, 0), (1, 1), (-8, -8), (0, 0),
+        *frame("MapFrame", MAP_BORDER, "#000000c0"),
+        rect("MapImage", (0, 0), (1, 1), (-2 * MAP_BORDER, -2 * MAP_BORDER), (0, 0),
              [{"type": "RawImage", "texture": "textures/minimap.json", "raycastTarget": False}]),
         rect("OpenMapButton", (0, 0), (1, 1), (0, 0), (0, 0),
              [image("#ffffff00", raycast=True), {"type": "Button"}] + CLICK),
