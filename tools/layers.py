@@ -9,3 +9,4 @@ ALLY = 7
 PLAYER = 8
 ZONE = 9       # a hood's capture zone (trigger)
 MAP = 10       # drawn by the map camera alone: hood tiles, the waypoint's target
+MOVING = 11    # what the map camera leaves out, as it redraws only when the map changes: the car, rain

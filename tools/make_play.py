@@ -8,7 +8,7 @@ import city
 from asset_output import write_objects_json
 from city import KERB_HEIGHT, PITCH, WALL
 from gangs import GANGS, PLAYER as PLAYER_CREW, pattern_material, template_name
-from layers import ALLY, DEFAULT, ENEMY, FENCE, MAP, OBSTACLE, PLAYER, ZONE
+from layers import ALLY, DEFAULT, ENEMY, FENCE, MAP, MOVING, OBSTACLE, PLAYER, ZONE
 from rig import humanoid
 from ui_elements import image, rect, text
 
@@ -28,6 +28,7 @@ def particles(name, position, playing, color, rate, speed, size, lifetime, loop=
 
 MAP_HEIGHT = 80           # above every roof, under the map camera
 SHOWN_CAMERAS = sum(1 << layer for layer in range(32) if layer != MAP)  # what the player's camera draws
+SHOWN_ON_MAP = sum(1 << layer for layer in range(32) if layer != MOVING)  # what the map camera draws
 
 
 def colours(group_id, name, colour, pattern, active):
@@ -515,11 +516,16 @@ def map_point(x, z, size):
 
 
 def map_overlay(prefix, size, font):
-    """The hood names, the end point the markers are scaled to and the player's marker."""
+    """The car, the hood names, the end point the markers are scaled to and the player's marker."""
     labels = [rect(f"{prefix}Label{name.replace(' ', '')}", (0, 0), (0, 0), (size / 3, font * 1.4),
                    map_point(*city.district_centre(i), size), [text(name, font, "#ffffff", raycast=False)])
               for i, name in enumerate(HOODS)]
-    return labels + [
+    # The car moves, so the map's picture leaves it out and this mark, moved by the car's
+    # MiniMap, shows it at its true size.
+    metres = size / (2 * MAP_HALF)
+    car_mark = rect(f"{prefix}Car", (0, 0), (0, 0), (round(CAR_SIZE[0] * metres, 1), round(CAR_SIZE[1] * metres, 1)),
+                    (0, 0), [image(CAR_COLOUR + "ff")])
+    return [car_mark] + labels + [
         rect(f"{prefix}2dEnd", (0, 0), (0, 0), (0, 0), (size, size), []),
         rect(f"{prefix}Marker", (0, 0), (0, 0), (size * 0.075 + 14, size * 0.075 + 14), (0, 0),
              [image("#ff5040ff", sprite="textures/map_arrow.png")]),
@@ -893,10 +899,23 @@ def car_effects(side, x):
     return [smoke, skid]
 
 
+CAR_SIZE = (1.8, 4.2)  # the body's width and length
+
+
+def on_layer(o, layer):
+    """Puts what an object and its children draw on a layer; colliders keep theirs."""
+    drawn = {"MeshRenderer", "ParticleSystem", "TrailEmitter"}
+    if any(c["type"] in drawn for c in o.get("components", [])):
+        o["layer"] = layer
+    for child in o.get("children", []):
+        on_layer(child, layer)
+    return o
+
+
 def car(x, z):
     wheels = [car_wheel(name) for name in WHEEL_MOUNTS]
     body = [
-        car_part("CarBody", (0, 0.65, 0), (1.8, 0.6, 4.2), CAR_COLOUR),
+        car_part("CarBody", (0, 0.65, 0), (CAR_SIZE[0], 0.6, CAR_SIZE[1]), CAR_COLOUR),
         car_part("CarStripe", (0, 0.96, 0.05), (0.4, 0.02, 4.1), CAR_STRIPE),
         car_part("CarCabin", (0, 1.22, -0.25), (1.6, 0.55, 2.2), "#2c3440"),
         car_part("CarRoof", (0, 1.51, -0.25), (1.5, 0.04, 2.0), CAR_COLOUR),
@@ -905,7 +924,7 @@ def car(x, z):
         car_part("TaillightL", (-0.65, 0.78, -2.1), (0.35, 0.14, 0.04), "#d01818"),
         car_part("TaillightR", (0.65, 0.78, -2.1), (0.35, 0.14, 0.04), "#d01818"),
     ]
-    return {
+    return on_layer({
         "id": "Car", "name": "Car", "position": [x, 0.02, z],
         "components": [
             {"type": "Rigidbody", "mass": 350, "angularDrag": 0.5},
@@ -933,7 +952,15 @@ def car(x, z):
              "components": [{"type": "AudioSource", "clip": "sounds/tire_screech.wav", "loop": True,
                              "playOnAwake": False, "volume": 0.7, "spatialBlend": 1}]},
         ],
-    }
+    }, MOVING)
+
+
+def marked_on_map(vehicle):
+    """The car's marks on both maps follow it, as the player's do him."""
+    vehicle["components"].append(
+        {"type": "MiniMap", "playerInMap": "@MapCar", "map2dEnd": "@Map2dEnd", "playerInFullMap": "@FullMapCar",
+         "fullMap2dEnd": "@FullMap2dEnd", "map3dParent": "@MapOrigin", "map3dEnd": "@MapFarCorner"})
+    return vehicle
 
 
 def player_car_components():
@@ -1033,7 +1060,7 @@ def scene():
 
     start = (-PITCH / 2, -PITCH / 2)
     objects.append(player(*start))
-    objects.append(car(start[0] + 3.5, start[1] + 4))  # in reach: the GET IN button shows at once
+    objects.append(marked_on_map(car(start[0] + 3.5, start[1] + 4)))  # in reach: the GET IN button shows at once
     objects.append(pickup("BatPickup", [start[0], 1.1, start[1] + 9], "Bat", "#8b5a2b"))
     objects.append(pickup("PipePickup", [start[0] + 9, 1.1, start[1]], "Pipe", "#8a9099"))
     objects.append(promo_stand(start))
@@ -1063,17 +1090,19 @@ def scene():
         {"id": "MiniMapCamera", "name": "MiniMapCamera", "position": [0, 150, 0], "rotation": [90, 0, 0],
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": MAP_HALF, "depth": -1,
                          "targetTexture": "textures/minimap.json", "clearColor": "#303438", "fog": False,
-                         # The whole city seen from above is redrawn every fourth frame: it
-                         # costs a good share of a frame in software GL, and a car on the map
-                         # lags 50 ms at most (the player's arrow is drawn every frame).
-                         "refreshInterval": 4,
-                         "farClipPlane": 400}]},
+                         "cullingMask": SHOWN_ON_MAP, "farClipPlane": 400},
+                        # The whole city seen from above costs a good share of a frame in
+                        # software GL, and it stands still: drawn again only when a hood
+                        # changes hands or the waypoint's ring moves.
+                        {"type": "MapPicture", "miniMapCamera": "@MiniMapCamera",
+                         "watched": [f"@{name.replace(' ', '')}{side}" for name in HOODS for side in ("Gang", "Crew")]
+                         + ["@MapTarget"]}]},
         {"name": "Music", "components": [
             {"type": "AudioSource", "clip": "sounds/music_calm.ogg", "loop": True, "playOnAwake": True,
              "volume": 0.45, "music": True},
             {"type": "BackgroundMusic", "calmBg": "sounds/music_calm.ogg", "shopBg": "sounds/music_shop.ogg",
              "fightBG": "sounds/music_fight.ogg"}]},
-        {"id": "RainFx", "name": "RainFx", "position": [0, 30, 0], "components": [
+        {"id": "RainFx", "name": "RainFx", "layer": MOVING, "position": [0, 30, 0], "components": [
             {"type": "ParticleSystem", "shape": "box", "shapeSize": [90, 1, 90], "emissionRate": 500,
              "startSpeed": 0, "startSize": 0.08, "startLifetime": 2.5, "gravityModifier": 1.5,
              "simulationSpeed": 0, "startColor": "#b8c8ffa0", "endColor": "#b8c8ff40"},

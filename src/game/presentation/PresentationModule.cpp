@@ -5,6 +5,7 @@
 #include "game/presentation/Language.h"
 #include "game/presentation/LoadingProgress.h"
 #include "game/presentation/LocalizedText.h"
+#include "game/presentation/MapPicture.h"
 #include "game/presentation/MiniMap.h"
 #include "game/presentation/MinimapController.h"
 #include "game/presentation/OnUIClick.h"
@@ -63,6 +64,9 @@ void registerPresentation(Registration& r) {
         .field("fullSizeCameraDistance", &MinimapController::fullSizeCameraDistance)
         .field("openDuration", &MinimapController::openDuration)
         .field("ease", &MinimapController::ease);
+    r.registry.add<MapPicture>("MapPicture")
+        .field("miniMapCamera", &MapPicture::miniMapCamera)
+        .field("watched", &MapPicture::watched);
     r.registry.add<SafeZone>("SafeZone");
     r.registry.add<LoadingProgress>("LoadingProgress")
         .field("bar", &LoadingProgress::bar)

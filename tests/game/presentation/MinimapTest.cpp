@@ -8,6 +8,8 @@
 #include "PresentationWorld.h"
 #include "game/core/CarBoardingChannel.h"
 #include "game/presentation/MinimapController.h"
+#include "game/territory/HoodBehaviour.h"
+#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -146,6 +148,64 @@ TEST_F(MinimapTest, FullSizeMapOpensAndClosesBackToTheStartingView) {
     game.frames(30, 0.02f);
     EXPECT_FLOAT_EQ(fullMap.localScale().x, 0.0f);
     EXPECT_FLOAT_EQ(camera.orthographicSize(), 60.0f) << "back to the size the scene started with";
+}
+
+// The city's map: the camera draws only when the picture changes; the car is a mark over it.
+class CityMapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log::setMuted(true);
+        game.loadFile(std::string(TURF_TEST_ASSETS) + "/scenes/Play.json");
+    }
+    void TearDown() override { log::setMuted(false); }
+    bool mapDrawn() { return game.component<Camera>("MiniMapCamera").enabled(); }
+    // Where a world point shows on the minimap, from the scene's own corners.
+    Vec2 onMap(Vec3 world) {
+        const Vec3 origin = game.object("MapOrigin").transform().position();
+        const Vec3 size = game.object("MapFarCorner").transform().position() - origin;
+        const Vec3 end = game.component<RectTransform>("Map2dEnd").localPosition();
+        return {(world.x - origin.x) / size.x * end.x, (world.z - origin.z) / size.z * end.y};
+    }
+
+    GameWorld game;
+};
+
+TEST_F(CityMapTest, ThePictureIsDrawnAtTheStartAndWhenAHoodChangesHandsOnly) {
+    game.frame();
+    EXPECT_TRUE(mapDrawn()) << "the first frame";
+    game.frames(3);
+    EXPECT_FALSE(mapDrawn()) << "nothing on the map changed";
+
+    auto& docks = game.component<HoodBehaviour>("Docks");
+    docks.StartHoodCatch();
+    docks.FinishCatch();
+    game.frame();
+    EXPECT_TRUE(mapDrawn()) << "Docks' tile now shows the crew's colours";
+    game.frame();
+    EXPECT_FALSE(mapDrawn());
+
+    game.object("Car").transform().setPosition(docks.transform().position() + Vec3(20, 0, 0));
+    game.frame();
+    EXPECT_FALSE(mapDrawn()) << "the car is a mark over the picture";
+}
+
+TEST_F(CityMapTest, TheCarsMarksFollowItAndThePictureLeavesItOut) {
+    game.frame();
+    GameObject& car = game.object("Car");
+    const Vec3 to = game.component<HoodBehaviour>("Heights").transform().position();
+    car.transform().setPosition(to);
+    car.transform().setEulerAngles({0, 90, 0});
+    game.frame();
+    const Vec3 mark = game.component<RectTransform>("MapCar").localPosition();
+    EXPECT_NEAR(mark.x, onMap(to).x, 1e-2f);
+    EXPECT_NEAR(mark.y, onMap(to).y, 1e-2f);
+    const Vec2 tip = pointing(game.object("FullMapCar"));
+    EXPECT_NEAR(tip.x, 1.0f, 1e-4f) << "turned with the car";
+
+    const LayerMask shown = game.component<Camera>("MiniMapCamera").cullingMask();
+    for (const char* part : {"CarBody", "CarRoof", "FrontLeftTyre"}) {
+        EXPECT_EQ(shown.value & game.object(part).layerBit(), 0u) << part << " would stay on the picture";
+    }
 }
 
 } // namespace
