@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -41,6 +42,10 @@ constexpr float kMovedElsewhere = 0.05f;
 constexpr float kCreepSpeed = 0.3f;
 // Slower than this the agent keeps its heading instead of turning to follow jitter.
 constexpr float kTurnMinSpeed = 0.05f;
+// The crowd starts with this many places and doubles when they are all taken, up to
+// settings.navigation.maxAgents: each crowd step walks every place it has, taken or not,
+// so a scene of ten agents should not pay for the room of a thousand.
+constexpr int kFirstCrowdPlaces = 64;
 
 Vec3 up(float v) {
     return {0.0f, v, 0.0f};
@@ -82,6 +87,7 @@ struct NavigationWorld::Crowd {
         void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
     };
     std::unique_ptr<dtCrowd, Deleter> crowd;
+    int places = 0; // the agents it has room for
     AgentSlots slots;
     std::vector<dtPolyRef> route = std::vector<dtPolyRef>(nav::kMaxRoutePolys);
 
@@ -167,22 +173,89 @@ void NavigationWorld::installMesh(std::unique_ptr<NavMesh> mesh) {
     if (!mesh_) {
         return;
     }
-    auto crowd = std::make_unique<Crowd>();
-    crowd->crowd.reset(dtAllocCrowd());
-    const float maxRadius = std::max(settings_.agentRadius, 0.5f) * 2.0f;
-    if (!crowd->crowd || !crowd->crowd->init(settings_.maxAgents, maxRadius, mesh_->impl().mesh.get())) {
+    crowd_ = makeCrowd(std::min(settings_.maxAgents, kFirstCrowdPlaces));
+    if (!crowd_) {
         log::warning("navigation: cannot set up the crowd");
         return;
     }
-    const dtObstacleAvoidanceParams fine = avoidanceParams(5);
-    const dtObstacleAvoidanceParams coarse = avoidanceParams(2);
-    crowd->crowd->setObstacleAvoidanceParams(kFineAvoidance, &fine);
-    crowd->crowd->setObstacleAvoidanceParams(kCoarseAvoidance, &coarse);
-    crowd_ = std::move(crowd);
     const std::vector<NavMeshAgent*> agents = agents_;
     for (NavMeshAgent* agent : agents) {
         place(*agent, agent->transform().position() - up(agent->baseOffset));
     }
+}
+
+std::unique_ptr<NavigationWorld::Crowd> NavigationWorld::makeCrowd(int places) const {
+    auto crowd = std::make_unique<Crowd>();
+    crowd->crowd.reset(dtAllocCrowd());
+    const float maxRadius = std::max(settings_.agentRadius, 0.5f) * 2.0f;
+    if (!crowd->crowd || !crowd->crowd->init(places, maxRadius, mesh_->impl().mesh.get())) {
+        return nullptr;
+    }
+    crowd->places = places;
+    const dtObstacleAvoidanceParams fine = avoidanceParams(5);
+    const dtObstacleAvoidanceParams coarse = avoidanceParams(2);
+    crowd->crowd->setObstacleAvoidanceParams(kFineAvoidance, &fine);
+    crowd->crowd->setObstacleAvoidanceParams(kCoarseAvoidance, &coarse);
+    return crowd;
+}
+
+namespace {
+
+// Everything of an agent's crowd state that the next crowd step does not work out again.
+void carryOver(const dtCrowdAgent& from, dtCrowdAgent& to, dtNavMeshQuery& query,
+               const dtQueryFilter& filter) {
+    to.corridor.reset(from.corridor.getFirstPoly(), from.corridor.getPos());
+    if (from.corridor.getPathCount() > 0) {
+        to.corridor.setCorridor(from.corridor.getTarget(), from.corridor.getPath(),
+                                from.corridor.getPathCount());
+    }
+    to.state = from.state;
+    to.partial = from.partial;
+    to.topologyOptTime = from.topologyOptTime;
+    to.desiredSpeed = from.desiredSpeed;
+    dtVcopy(to.npos, from.npos);
+    dtVcopy(to.disp, from.disp);
+    dtVcopy(to.dvel, from.dvel);
+    dtVcopy(to.nvel, from.nvel);
+    dtVcopy(to.vel, from.vel);
+    to.targetState = from.targetState;
+    to.targetRef = from.targetRef;
+    dtVcopy(to.targetPos, from.targetPos);
+    to.targetPathqRef = DT_PATHQ_INVALID; // routes are planned outside the crowd's queue
+    to.targetReplan = from.targetReplan;
+    to.targetReplanTime = from.targetReplanTime;
+    // The walls it steers along, gathered around the same point as before.
+    const float* center = from.boundary.getCenter();
+    if (center[0] != FLT_MAX && to.corridor.getFirstPoly() != 0) {
+        to.boundary.update(to.corridor.getFirstPoly(), center, from.params.collisionQueryRange, &query,
+                           &filter);
+    }
+}
+
+} // namespace
+
+bool NavigationWorld::growCrowd() {
+    const int places = std::min(settings_.maxAgents, crowd_->places * 2);
+    if (places <= crowd_->places || crowd_->slots.held() != crowd_->places) {
+        return false;
+    }
+    std::unique_ptr<Crowd> bigger = makeCrowd(places);
+    if (!bigger) {
+        return false;
+    }
+    // Every place is taken, so adding the agents in place order gives each the same
+    // place in the bigger crowd, and the agents' handles stay good.
+    for (int i = 0; i < crowd_->places; ++i) {
+        const dtCrowdAgent& agent = *crowd_->crowd->getAgent(i);
+        if (!agent.active || bigger->crowd->addAgent(agent.npos, &agent.params) != i) {
+            return false;
+        }
+        carryOver(agent, *bigger->crowd->getEditableAgent(i), *mesh_->impl().query,
+                  *bigger->crowd->getFilter(agent.params.queryFilterType));
+    }
+    bigger->slots = std::move(crowd_->slots);
+    crowd_ = std::move(bigger);
+    return true;
 }
 
 std::optional<Vec3> NavigationWorld::samplePosition(const Vec3& point, float maxDistance) const {
@@ -255,7 +328,8 @@ bool NavigationWorld::place(NavMeshAgent& agent, const Vec3& position) {
     if (!crowd_) {
         return false;
     }
-    if (crowd_->slots.held() >= settings_.maxAgents) {
+    if (crowd_->slots.held() >= settings_.maxAgents ||
+        (crowd_->slots.held() >= crowd_->places && !growCrowd())) {
         warnCrowdFull(agent); // and no search of the mesh or the crowd for a place
         return false;
     }

@@ -76,6 +76,9 @@ private:
     bool warp(NavMeshAgent& agent, const Vec3& position);
 
     void installMesh(std::unique_ptr<NavMesh> mesh);
+    std::unique_ptr<Crowd> makeCrowd(int places) const;
+    // Doubles the crowd's room when every place is taken; false at the limit.
+    bool growCrowd();
     bool place(NavMeshAgent& agent, const Vec3& position);
     void unplace(NavMeshAgent& agent);
     void warnCrowdFull(const NavMeshAgent& agent);

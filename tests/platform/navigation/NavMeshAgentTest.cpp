@@ -333,6 +333,54 @@ TEST_F(NavAgents, TheCrowdHoldsAsManyAgentsAsTheSceneAsksFor) {
     EXPECT_EQ(placed, 400);
 }
 
+TEST_F(NavAgents, AgentsWalkOnUnchangedWhenTheCrowdMakesRoomForMore) {
+    // Two crowds of 64 walkers, a full first allotment of places; in one of them a 65th
+    // agent joins half-way, far from the others, so that crowd is rebuilt bigger.
+    const auto walkers = [](test::TestWorld& w) {
+        Scene& scene = w.load(nlohmann::json::parse(R"({"objects": []})"));
+        const test::TriangleSoup soup = test::ground();
+        NavigationWorld::of(scene).build(soup.vertices, soup.triangles);
+        std::vector<NavMeshAgent*> agents;
+        for (int i = 0; i < 64; ++i) {
+            GameObject& o = scene.createObject("Walker" + std::to_string(i));
+            const Vec3 start{static_cast<float>(i % 8) * 3.0f - 12.0f, 0,
+                             static_cast<float>(i / 8) * 3.0f - 20.0f};
+            o.transform().setPosition(start);
+            agents.push_back(&o.addComponent<NavMeshAgent>());
+            agents.back()->setDestination(start + Vec3(i % 3, 0, 10));
+        }
+        return agents;
+    };
+    const auto run = [](test::TestWorld& w, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            w.frame(kDt);
+            NavigationWorld::of(*w.scene).update(kDt);
+        }
+    };
+    test::TestWorld grown{{registerNavigation}};
+    const std::vector<NavMeshAgent*> alone = walkers(world);
+    const std::vector<NavMeshAgent*> crowded = walkers(grown);
+    run(world, 20);
+    run(grown, 20);
+    const NavAgentHandle firstHandle = crowded[0]->agentHandle();
+    GameObject& late = grown.scene->createObject("Late");
+    late.transform().setPosition({25, 0, -25});
+    ASSERT_TRUE(late.addComponent<NavMeshAgent>().isOnNavMesh());
+    EXPECT_EQ(NavigationWorld::of(*grown.scene).agentAt(firstHandle), crowded[0]) << "handles stay good";
+
+    for (int frame = 0; frame < 40; ++frame) {
+        run(world, 1);
+        run(grown, 1);
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            ASSERT_LT(glm::distance(alone[i]->transform().position(), crowded[i]->transform().position()),
+                      1e-4f)
+                << "walker " << i << ", frame " << frame << " after the crowd grew";
+            ASSERT_LT(glm::distance(alone[i]->velocity(), crowded[i]->velocity()), 1e-4f) << "walker " << i;
+        }
+    }
+    EXPECT_GT(glm::length(crowded[0]->velocity()), 0.0f) << "still walking when compared";
+}
+
 TEST_F(NavAgents, ACrowdTooSmallIsALoadErrorOrOneWarningForLateComers) {
     const auto scene = [](int agents) {
         nlohmann::json doc = {{"settings", {{"navigation", {{"maxAgents", 2}}}}},
