@@ -25,6 +25,11 @@ public:
     template <class Fn> void forEach(Fn fn) {
         compact();
         for (cursor_ = 0; cursor_ < entries_.size(); ++cursor_) {
+            // Components of one type lie far apart in memory; asking for one a few turns
+            // ahead overlaps its cache miss with the calls before it.
+            if (cursor_ + kPrefetchAhead < entries_.size()) {
+                __builtin_prefetch(entries_[cursor_ + kPrefetchAhead].component);
+            }
             if (Component* c = entries_[cursor_].component) {
                 fn(*c);
             }
@@ -38,6 +43,7 @@ private:
         std::uint64_t order;
         Component* component; // null once removed, until the list is compacted
     };
+    static constexpr std::size_t kPrefetchAhead = 4;
     static constexpr std::size_t kIdle = std::numeric_limits<std::size_t>::max();
 
     std::vector<Entry>::iterator find(std::uint64_t order);
