@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -127,6 +128,18 @@ std::unique_ptr<AnalyticsService> openAnalytics(const std::filesystem::path& sav
         log::warning(std::string(e.what()) + "; the game goes on without analytics");
         return std::make_unique<NoAnalytics>();
     }
+}
+
+// For the start-up bench, which reads the same monotonic clock just before it starts the
+// game: the difference is launch to first frame, whatever quitting costs afterwards.
+void reportFirstFrame() {
+    timespec processor{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    const double processorMs =
+        static_cast<double>(processor.tv_sec) * 1e3 + static_cast<double>(processor.tv_nsec) / 1e6;
+    std::cout << "first frame: " << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()
+              << " ns monotonic, " << processorMs << " ms processor" << std::endl;
 }
 
 } // namespace
@@ -289,6 +302,9 @@ void Engine::frame(float dt) {
         window_->frameTimed(seconds);
     }
     ++frames_;
+    if (frames_ == 1 && options_.reportFirstFrame) {
+        reportFirstFrame();
+    }
 }
 
 int Engine::run() {

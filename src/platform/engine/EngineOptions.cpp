@@ -251,6 +251,8 @@ void declareOptions(CLI::App& app, EngineOptions& o, TypedValues& typed) {
                    "Draw at most N frames a second, 1 to 1000 (default: the display's rate in a window, "
                    "60 when unknown; no cap headless or with --frames)")
         ->type_name("N");
+    app.add_flag("--report-first-frame", o.reportFirstFrame,
+                 "Print the monotonic clock and the processor time used when the first frame is shown");
     app.add_option("--assets", o.assetRoot, std::string("Asset folder (default: ") + defaultAssetRoot() + ")")
         ->type_name("DIR");
     app.footer(

@@ -34,6 +34,7 @@ struct EngineOptions {
     AdFill ads = AdFill::Ready;       // how the local advertisement network fills requests
     long long clockOffsetSeconds = 0; // added to the wall clock the game reads
     int maxFps = 0;                   // frames per second at most; 0 = the display's rate in a window run
+    bool reportFirstFrame = false;    // print the clocks when the first frame is on screen
     std::string assetRoot;            // empty = defaultAssetRoot()
 };
 
