@@ -32,4 +32,20 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& path) {
     return std::make_shared<Texture>(path, width, height);
 }
 
+std::shared_ptr<const MipChain> Texture::pixels() const {
+    std::call_once(decoded_, [this] {
+        PngImage image;
+        if (readPng(path_, image, &decodeError_)) {
+            pixels_ = std::make_shared<const MipChain>(
+                buildMipChain(image.width, image.height, std::move(image.data)));
+        }
+    });
+    return pixels_;
+}
+
+std::string Texture::decodeError() const {
+    pixels();
+    return decodeError_;
+}
+
 } // namespace turf

@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "platform/base/Log.h"
-#include "platform/image/PngFile.h"
 #include "platform/render/Texture.h"
 
 namespace turf::render {
 
 namespace {
 
-std::vector<std::uint8_t> white(int width, int height) {
-    return std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4,
-                                     255);
+std::shared_ptr<const MipChain> white(int width, int height) {
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    return std::make_shared<const MipChain>(
+        buildMipChain(width, height, std::vector<std::uint8_t>(bytes, 255)));
 }
 
 } // namespace
@@ -47,20 +47,31 @@ StaticBatch::Slot TextureArrays::slotFor(const Texture* texture) {
     if (auto it = slots_.find(texture->id()); it != slots_.end()) {
         return it->second;
     }
-    PngImage image;
-    std::string error;
     StaticBatch::Slot slot{0, 0};
-    if (!readPng(texture->path(), image, &error)) {
-        log::warning("texture " + texture->path() + " cannot be decoded (" + error + "); it is drawn white");
-        arrayFor(kCitySize, kCitySize);
-    } else {
-        const int index = arrayFor(image.width, image.height);
+    if (std::shared_ptr<const MipChain> pixels = texture->pixels()) {
+        const MipLevel& full = pixels->front();
+        const int index = arrayFor(full.width, full.height);
         Array& a = arrays_[static_cast<std::size_t>(index)];
-        a.layers.push_back(std::move(image.data));
+        a.layers.push_back(std::move(pixels));
         slot = {index, static_cast<float>(a.layers.size() - 1)};
+    } else {
+        log::warning("texture " + texture->path() + " cannot be decoded (" + texture->decodeError() +
+                     "); it is drawn white");
+        arrayFor(kCitySize, kCitySize);
     }
     slots_.emplace(texture->id(), slot);
     return slot;
+}
+
+void TextureArrays::allocate(Array& a, int capacity) {
+    a.capacity = capacity;
+    const MipChain& sizes = *a.layers.front();
+    for (std::size_t level = 0; level < sizes.size(); ++level) {
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(level), GL_RGBA8, sizes[level].width,
+                     sizes[level].height, capacity, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(sizes.size() - 1));
+    a.uploaded = 0;
 }
 
 void TextureArrays::send(Array& a) {
@@ -80,21 +91,19 @@ void TextureArrays::send(Array& a) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, a.id);
     if (count > a.capacity) {
         // The first upload holds the whole scene's textures, so it takes just what it
-        // needs: the software rasteriser builds mipmaps for every allocated layer, empty
-        // or not. After that, room for more than asked, so textures arriving late do not
+        // needs. After that, room for more than asked, so textures arriving late do not
         // each rebuild it; growing starts over with every layer.
-        a.capacity = a.capacity == 0 ? count : count * 2;
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, a.width, a.height, a.capacity, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-        a.uploaded = 0;
+        allocate(a, a.capacity == 0 ? count : count * 2);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int layer = a.uploaded; layer < count; ++layer) {
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, a.width, a.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        a.layers[static_cast<std::size_t>(layer)].data());
+        const MipChain& levels = *a.layers[static_cast<std::size_t>(layer)];
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(level), 0, 0, layer, levels[level].width,
+                            levels[level].height, 1, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].rgba.data());
+        }
     }
     a.uploaded = count;
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
 }
 
 void TextureArrays::upload() {

@@ -2,16 +2,18 @@
 // Every texture the scene draws with, in a few OpenGL texture arrays: one per picture
 // size, so meshes with different pictures of one size still draw in one call. Layer 0
 // of each array is plain white (what untextured materials sample), and array 0 holds
-// the 256 x 256 pictures the city is made of. Pictures are decoded from their PNG files
-// when first asked for and kept, so an array that must grow is rebuilt without reading
-// files again. Private to the renderer: includes GL.
+// the 256 x 256 pictures the city is made of. Each layer holds its picture's mipmap
+// levels as the texture made them (see MipChain.h); the array keeps them, so one that must
+// grow is rebuilt without reading files again. Private to the renderer: includes GL.
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include <epoxy/gl.h>
 
+#include "platform/render/MipChain.h"
 #include "platform/render/StaticBatch.h"
 
 namespace turf {
@@ -30,7 +32,7 @@ public:
     // Where a texture is drawn from; null gives white. A file that cannot be decoded is
     // reported in the log once and drawn white.
     StaticBatch::Slot slotFor(const Texture* texture);
-    // Sends layers added since the last call to the GPU and rebuilds their mipmaps.
+    // Sends layers added since the last call to the GPU, every mipmap level.
     void upload();
     // Binds an array to texture unit `unit`.
     void bind(int array, int unit) const;
@@ -41,13 +43,14 @@ private:
     struct Array {
         int width = 0;
         int height = 0;
-        std::vector<std::vector<std::uint8_t>> layers; // RGBA rows from the top
+        std::vector<std::shared_ptr<const MipChain>> layers;
         GLuint id = 0;
         int capacity = 0; // layers allocated on the GPU
         int uploaded = 0; // layers sent
     };
 
     int arrayFor(int width, int height);
+    static void allocate(Array& a, int capacity);
     static void send(Array& a);
 
     std::vector<Array> arrays_;
