@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/di/SceneSetup.h"
@@ -18,6 +19,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/scenefile/AssetLibrary.h"
@@ -35,6 +37,7 @@
 #include "platform/store/SaveLock.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StoreView.h"
+#include "platform/ui/Sprite.h"
 #include "platform/window/Window.h"
 
 namespace turf {
@@ -254,6 +257,9 @@ void Engine::switchToPendingScene() {
     if (def.name.empty()) {
         def.name = std::filesystem::path(path).stem().string();
     }
+    if (window_) {
+        decodePicturesAhead();
+    }
     std::vector<std::unique_ptr<GameObject>> survivors;
     if (scene_) {
         survivors = scene_->releaseSurvivors();
@@ -272,6 +278,8 @@ void Engine::switchToPendingScene() {
     }
     activePath_ = path;
     ++scenesLoaded_;
+    // A silent window still times its sounds by their length, which decodes them too.
+    soundsToDecode_ = window_ || audio_->mode() != AudioMode::Silent;
     runner_ = FrameRunner();
     log::info("scene " + def.name + " loaded");
 }
@@ -304,6 +312,29 @@ void Engine::frame(float dt) {
     ++frames_;
     if (frames_ == 1 && options_.reportFirstFrame) {
         reportFirstFrame();
+    }
+    if (soundsToDecode_) {
+        decodeSoundsAhead();
+    }
+}
+
+// The renderer uploads every picture the scene uses in its first frame; decoded here they
+// are ready, or half ready, by the time it asks, while the scene is set up meanwhile.
+void Engine::decodePicturesAhead() {
+    for (const auto& texture : assets_->loaded<Texture>()) {
+        background_.add([texture] { texture->pixels(); });
+    }
+    for (const auto& sprite : assets_->loaded<Sprite>()) {
+        background_.add([sprite] { sprite->pixels(); });
+    }
+}
+
+// After the first frame, so that start-up does not share the processor with them, and
+// before the first play of each, which would otherwise decode it then.
+void Engine::decodeSoundsAhead() {
+    soundsToDecode_ = false;
+    for (const auto& clip : assets_->loaded<AudioClip>()) {
+        background_.add([clip] { clip->data(); });
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/di/Registration.h"
+#include "platform/engine/BackgroundWork.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/FramePacer.h"
 #include "platform/engine/FrameRunner.h"
@@ -94,6 +95,8 @@ private:
     std::string scenePath(const std::string& nameOrPath) const;
     void switchToPendingScene();
     void frame(float dt);
+    void decodePicturesAhead();
+    void decodeSoundsAhead();
 
     void openSaves();
 
@@ -127,6 +130,8 @@ private:
     long long frames_ = 0;
     long long scenesLoaded_ = 0;
     FrameTimes frameTimes_;
+    bool soundsToDecode_ = false; // a scene was loaded; its sounds decode after its first frame
+    BackgroundWork background_;   // last: stopped before anything its tasks might reach
 };
 
 } // namespace turf

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 namespace turf {
 
@@ -50,6 +51,17 @@ public:
         std::shared_ptr<void> asset = loader->second(resolve(relativePath));
         cache_[key] = asset;
         return std::static_pointer_cast<const A>(asset);
+    }
+
+    // Every asset of type A loaded so far, in path order.
+    template <class A> std::vector<std::shared_ptr<const A>> loaded() const {
+        const std::type_index type(typeid(A));
+        std::vector<std::shared_ptr<const A>> assets;
+        for (auto it = cache_.lower_bound({type, std::string()});
+             it != cache_.end() && it->first.first == type; ++it) {
+            assets.push_back(std::static_pointer_cast<const A>(it->second));
+        }
+        return assets;
     }
 
 private:
