@@ -239,6 +239,7 @@ struct Renderer::Impl {
         }
         if (view.framebuffer != 0) {
             scaledView.present(width, height);
+            ++stats.drawCalls;
         }
         meshes.endFrame();
         sun = nullptr;

@@ -6,6 +6,8 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/render/GlProgram.h"
+
 namespace turf::render {
 
 class ScaledView {
@@ -17,16 +19,20 @@ public:
 
     // Binds the picture at this size (pixels, at least 1), making it if needed.
     void bind(int width, int height);
-    // Stretches the picture over the screen's framebuffer, which is left bound.
-    void present(int screenWidth, int screenHeight) const;
+    // Stretches the picture over the screen's framebuffer, which is left bound, with
+    // depth test, face culling and blending off. Throws std::runtime_error the first
+    // time if its shaders cannot be built.
+    void present(int screenWidth, int screenHeight);
     GLuint framebuffer() const { return framebuffer_; }
 
 private:
     void release();
 
+    GlProgram program_;
+    GLuint corners_ = 0; // an empty vertex array: the corners come from the vertex number
     GLuint framebuffer_ = 0;
-    GLuint color_ = 0;
-    GLuint depth_ = 0;
+    GLuint color_ = 0; // texture
+    GLuint depth_ = 0; // renderbuffer
     int width_ = 0;
     int height_ = 0;
 };
