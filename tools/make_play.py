@@ -490,10 +490,12 @@ def pause_canvas():
 def subtitles():
     """The voice lines' subtitles, low in the middle between the joystick and the punch
     button on every screen shape (the bar spans the screen less 400 units at each side).
-    Drawn over the driving pedals, so a line stays readable in the car; taps go through it."""
+    Its box fits the line and keeps clear of the shown controls, so in the car a line
+    wraps between the pedals; taps go through it."""
     # Its foot clears the advertisement banner's strip (70 units) at the bottom of the screen.
     return rect("SubtitleBar", (0, 0), (1, 0), (-800, 100), (0, 125), [{"type": "Subtitles", "_label": "@SubtitleText",
-                                                                      "_box": "@SubtitleBox"}], [
+                                                                      "_box": "@SubtitleBox",
+                                                                      "keepClearOf": [f"@{c}" for c, _ in MOVABLE_CONTROLS]}], [
         rect("SubtitleBox", (0, 0), (1, 1), (0, 0), (0, 0), [image("#000000a0")], [
             rect("SubtitleText", (0, 0), (1, 1), (-40, 0), (0, 0), [text("", 34, raycast=False)])])])
 

@@ -139,7 +139,10 @@ void registerPresentation(Registration& r) {
     r.registry.add<Subtitles>("Subtitles")
         .field("_label", &Subtitles::_label)
         .field("_box", &Subtitles::_box)
-        .field("minimumSeconds", &Subtitles::minimumSeconds);
+        .field("minimumSeconds", &Subtitles::minimumSeconds)
+        .field("keepClearOf", &Subtitles::keepClearOf)
+        .field("boxPadding", &Subtitles::boxPadding)
+        .field("minimumWidth", &Subtitles::minimumWidth);
 }
 
 } // namespace turf

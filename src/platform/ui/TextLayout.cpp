@@ -101,6 +101,7 @@ TextLayout TextLayout::build(Font& font, std::string_view utf8, const Options& o
     out.lineCount_ = static_cast<int>(lines.size());
     const float blockHeight =
         metrics.ascender - metrics.descender + lineStep * static_cast<float>(lines.size() - 1);
+    out.height_ = blockHeight;
     float firstBaseline = 0;
     switch (options.alignment) {
     case TextAlignment::UpperLeft:

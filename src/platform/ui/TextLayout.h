@@ -38,12 +38,15 @@ public:
     int pixelSize() const { return pixelSize_; }
     // Width of the widest line, without trailing spaces.
     float width() const { return width_; }
+    // Top of the first line's ascender to the bottom of the last line's descender.
+    float height() const { return height_; }
 
 private:
     std::vector<LaidGlyph> glyphs_;
     int lineCount_ = 0;
     int pixelSize_ = 0;
     float width_ = 0;
+    float height_ = 0;
 };
 
 } // namespace turf

@@ -6,6 +6,8 @@
 
 #include "game/player/PlayerLock.h"
 #include "game/player/PlayerLook.h"
+#include "game/player/PlayerVoices.h"
+#include "game/presentation/Subtitles.h"
 #include "game/vehicles/RavoltCarController.h"
 #include "platform/base/Log.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -14,6 +16,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/GameWorld.h"
 
 namespace turf::test {
@@ -127,6 +130,23 @@ protected:
         }
         return out;
     }
+    bool getIntoTheCar() {
+        const Vec2 getIn = game.object("CarEnterButton").getComponent<RectTransform>()->screenRect().center();
+        for (auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
+            InputEvent e;
+            e.kind = kind;
+            e.x = getIn.x;
+            e.y = float(GetParam().height) - getIn.y;
+            game.input.push(e);
+            game.frame();
+        }
+        if (!game.runUntil([&] { return game.component<RavoltCarController>("Car").enabled(); }, 1.0f)) {
+            return false;
+        }
+        game.frames(60);
+        return true;
+    }
+
     UiRect rectOf(const char* name) { return game.object(name).getComponent<RectTransform>()->screenRect(); }
 
     void expectClear(const UiRect& subject, const std::vector<std::pair<std::string, UiRect>>& covers,
@@ -164,18 +184,24 @@ TEST_P(FramingTest, ThePlayerOnFootIsClearOfTheHudWhereverTheVerticalLookTakesTh
 }
 
 TEST_P(FramingTest, TheCarBeingDrivenIsClearOfTheDrivingControls) {
-    const Vec2 getIn = game.object("CarEnterButton").getComponent<RectTransform>()->screenRect().center();
-    for (auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
-        InputEvent e;
-        e.kind = kind;
-        e.x = getIn.x;
-        e.y = float(GetParam().height) - getIn.y;
-        game.input.push(e);
-        game.frame();
-    }
-    ASSERT_TRUE(game.runUntil([&] { return game.component<RavoltCarController>("Car").enabled(); }, 1.0f));
-    game.frames(60);
+    ASSERT_TRUE(getIntoTheCar());
     expectClear(carOnScreen(), coversWith({kDrivingPanels}), "the car");
+}
+
+// The longest voice line, in every language, wraps between the pedals instead of hiding
+// their labels, and its box holds all of its lines.
+TEST_P(FramingTest, ALineSpokenInTheCarLeavesThePedalsUncovered) {
+    ASSERT_TRUE(getIntoTheCar());
+    for (const char* language : {"en", "ru", "tr", "es", "pt", "fr"}) {
+        game.world.store.setString("Language", language);
+        PlayerVoices::OnLineSpoken.raise("voice.spawn", 3.0f);
+        game.frame();
+        ASSERT_TRUE(game.component<Subtitles>("SubtitleBar").IsShown());
+        const UiRect box = rectOf("SubtitleBox");
+        expectClear(box, shownControls(), std::string("the line in ") + language);
+        const auto& label = game.component<Text>("SubtitleText");
+        EXPECT_LE(label.layout().height(), box.height) << language << ": the line overflows its box";
+    }
 }
 
 // News and voice lines pass between the controls, never over one, on foot.
