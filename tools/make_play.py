@@ -1001,7 +1001,7 @@ def car_controls_panel():
         # Above the subtitles, under the car.
         rect("CarSpeedBg", (0.5, 0), (0.5, 0), (300, 150), (0, 255), [image("#000000a0")], [
             rect("CarSpeed", (0, 0.3), (1, 1), (0, 0), (0, 0), [text("0", 84)]),
-            rect("CarSpeedUnit", (0, 0), (1, 0.35), (0, 0), (0, 0), [text("km/h", 32, "#c8c8c8")]),
+            rect("CarSpeedUnit", (0, 0), (1, 0.35), (0, 0), (0, 0), said("hud.kmh", 32, "#c8c8c8")),
         ]),
     ], active=False)
 

@@ -80,6 +80,7 @@ const std::map<std::string, Row, std::less<>>& table() {
         {"hud.gas", {"GAS", "ГАЗ", "GAZ", "GAS", "GÁS", "GAZ"}},
         {"hud.reverse", {"REV", "НАЗАД", "GERİ", "ATRÁS", "RÉ", "ARRIÈRE"}},
         {"hud.drift", {"DRIFT", "ДРИФТ", "DRIFT", "DERRAPE", "DRIFT", "DRIFT"}},
+        {"hud.kmh", {"km/h", "км/ч", "km/sa", "km/h", "km/h", "km/h"}},
         {"hud.youDied", {"YOU DIED", "ВЫ ПОГИБЛИ", "ÖLDÜN", "HAS MUERTO", "VOCÊ MORREU", "VOUS ÊTES MORT"}},
         {"hud.restart", {"RESTART", "ЗАНОВО", "YENİDEN", "REINICIAR", "REINICIAR", "RECOMMENCER"}},
         {"hud.firstRunHint",
