@@ -42,8 +42,11 @@ LocalAdNetwork::~LocalAdNetwork() {
     }
 }
 
+// The frames' own clock, pauses included: a pause menu opened under a showing
+// advertisement (the focus lost in the middle of it) must not freeze its countdown, or a
+// touch player, who can reach only the advertisement's close button, would be stuck.
 double LocalAdNetwork::now() const {
-    return runtime_->time().time();
+    return runtime_->time().realTime();
 }
 
 AdOverlay* LocalAdNetwork::overlay() {

@@ -43,8 +43,9 @@ struct LocalAdOptions {
 // an interstitial or a rewarded advertisement as a full-screen panel with a countdown,
 // pays a rewarded one only when it was watched to the end, shows the banner, and asks for
 // consent on the first run, keeping the answer in the store under "AdConsent" (1 given,
-// 0 refused). Nothing is ready while that question is open. Everything runs in game time
-// on the main loop: the overlay's frame step drives it, so callbacks come inside a frame.
+// 0 refused). Nothing is ready while that question is open. Everything runs on the frames'
+// clock, pauses included, on the main loop: the overlay's frame step drives it, so
+// callbacks come inside a frame.
 class LocalAdNetwork final : public AdService {
 public:
     static constexpr const char* kConsentKey = "AdConsent";
@@ -110,7 +111,7 @@ private:
     Banner banner_{*this};
     Ref<AdOverlay> overlay_;
     std::vector<Failure> failures_; // raised on the next frame, as a real network would
-    double startUpAt_ = -1;         // game time when initialisation completes; -1 before initialize()
+    double startUpAt_ = -1;         // the frames' clock when initialisation completes; -1 before initialize()
     bool initialized_ = false;
     bool consentPending_ = false;
     bool adsOnReturn_ = false;

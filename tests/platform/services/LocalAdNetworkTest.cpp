@@ -148,6 +148,23 @@ TEST_F(LocalAdNetworkTest, HeadlessAnInterstitialCountsDownAndClosesItself) {
     EXPECT_FALSE(overlay().advertisementShown());
 }
 
+// Losing the focus while an advertisement shows pauses the game under it; the
+// advertisement must still run to its close button, which is all a touch player can
+// reach above the pause menu.
+TEST_F(LocalAdNetworkTest, AnAdvertisementRunsOnWhileTheGameUnderItIsPaused) {
+    LocalAdOptions options;
+    options.interstitialSeconds = 4;
+    LocalAdNetwork& n = started(options);
+    world.runtime.time().setPaused(true);
+    run(1.6f);
+    ASSERT_TRUE(n.isInterstitialReady()) << "advertisements load while the game is paused";
+    n.showInterstitial();
+    run(4.1f);
+    ASSERT_NE(overlay().closeButton(), nullptr);
+    overlay().closeButton()->click();
+    EXPECT_EQ(heard, (Heard{"initialised", "interstitial closed"}));
+}
+
 TEST_F(LocalAdNetworkTest, TheConsentQuestionHoldsBackAdvertisementsUntilAnsweredAndIsAskedOnce) {
     std::vector<std::string> opened;
     LocalAdOptions options;
