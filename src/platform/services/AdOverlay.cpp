@@ -32,52 +32,65 @@ constexpr Color kPictureFallback{0.85f, 0.45f, 0.1f, 1};
 
 } // namespace
 
-AdOverlay& AdOverlay::create(Scene& scene, const Look& look) {
+const std::string& AdOverlay::Look::lineIn(std::string_view language) const {
+    const auto own = lines.find(language);
+    return own != lines.end() ? own->second : line;
+}
+
+AdOverlay& AdOverlay::create(Scene& scene, const Look& look, const ServiceWords& words) {
     GameObject& root = scene.createObject("AdOverlay");
     root.setSurvivesSceneLoad(true);
     root.addComponent<Canvas>().setSortingOrder(kSortingOrder);
     AdOverlay& overlay = root.addComponent<AdOverlay>();
-    overlay.build(look);
+    overlay.look_ = look;
+    overlay.words_ = words;
+    overlay.build();
     Built.raise(&overlay);
     return overlay;
 }
 
-void AdOverlay::build(const Look& look) {
+void AdOverlay::build() {
     Transform& root = transform();
     GameObject& bannerSafe = element(root, "BannerSafeArea", kFill);
     safeAreas_.emplace_back(bannerSafe.getComponent<RectTransform>());
-    buildBanner(bannerSafe.transform(), look);
+    buildBanner(bannerSafe.transform());
 
     GameObject& panel = modalLayer(root, "AdPanel", kBackdrop);
     panel_ = &panel;
     GameObject& panelSafe = element(panel.transform(), "AdSafeArea", kFill);
     safeAreas_.emplace_back(panelSafe.getComponent<RectTransform>());
-    buildPanel(panelSafe.transform(), look);
+    buildPanel(panelSafe.transform());
 
     GameObject& consent = modalLayer(root, "ConsentDialog", kDim);
     consent_ = &consent;
     GameObject& consentSafe = element(consent.transform(), "ConsentSafeArea", kFill);
     safeAreas_.emplace_back(consentSafe.getComponent<RectTransform>());
     buildConsent(consentSafe.transform());
+    writeWords();
     fitSafeArea();
 }
 
-void AdOverlay::buildBanner(Transform& safe, const Look& look) {
+void AdOverlay::buildBanner(Transform& safe) {
     GameObject& strip = element(safe, "Banner", {{0, 0}, {1, 0}, {0, 70}, {0, 0}, {0.5f, 0}});
     paint(strip, kStrip);
-    label(strip.transform(), "BannerTag", {{0, 0}, {0, 1}, {90, 0}, {20, 0}, {0, 0.5f}}, "AD", 28, kGrey);
-    label(strip.transform(), "BannerLine", kFill, look.line, 34, kYellow);
+    // The tag starts where the short English one always stood; the line keeps centred
+    // between the tag and an equal margin on the right, so a long word never runs into it.
+    bannerTag_ = &label(strip.transform(), "BannerTag", {{0, 0}, {0, 1}, {160, 0}, {45, 0}, {0, 0.5f}}, "",
+                        28, kGrey, TextAlignment::MiddleLeft);
+    bannerLine_ =
+        &label(strip.transform(), "BannerLine", {{0, 0}, {1, 1}, {-430, 0}, {0, 0}}, "", 34, kYellow);
     strip.setActive(false);
     banner_ = &strip;
 }
 
-void AdOverlay::buildPanel(Transform& safe, const Look& look) {
-    panelTag_ = &label(safe, "AdTag", {{0, 1}, {0, 1}, {1500, 60}, {40, -40}, {0, 1}}, "", 34, kGrey,
+void AdOverlay::buildPanel(Transform& safe) {
+    // From the left margin to short of the countdown and the close button.
+    panelTag_ = &label(safe, "AdTag", {{0, 1}, {1, 1}, {-320, 60}, {40, -40}, {0, 1}}, "", 34, kGrey,
                        TextAlignment::MiddleLeft);
     GameObject& picture = element(safe, "AdPicture", {{0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 560}, {0, 70}});
-    Image& image = paint(picture, look.picture ? kWhite : kPictureFallback);
-    image.setSprite(look.picture);
-    label(safe, "AdLine", {{0.5f, 0.5f}, {0.5f, 0.5f}, {1500, 110}, {0, -300}}, look.line, 50, kWhite);
+    Image& image = paint(picture, look_.picture ? kWhite : kPictureFallback);
+    image.setSprite(look_.picture);
+    panelLine_ = &label(safe, "AdLine", {{0, 0.5f}, {1, 0.5f}, {-80, 140}, {0, -300}}, "", 50, kWhite);
 
     // The countdown stands beside the close button, so both show while a rewarded one may
     // already be closed (unpaid) but has not ended.
@@ -93,21 +106,56 @@ void AdOverlay::buildConsent(Transform& safe) {
     GameObject& card = element(safe, "ConsentCard", {{0.5f, 0.5f}, {0.5f, 0.5f}, {1240, 680}, {0, 0}});
     paint(card, kCard, true);
     Transform& c = card.transform();
-    label(c, "ConsentTitle", {{0.5f, 1}, {0.5f, 1}, {1100, 90}, {0, -70}}, "Your privacy", 64, kWhite);
-    label(c, "ConsentText", {{0.5f, 1}, {0.5f, 1}, {1100, 230}, {0, -250}},
-          "Turf is free because it shows advertisements. May our advertising partners use data "
-          "from this device to choose advertisements that suit you? You can change your mind "
-          "later in the settings.",
-          38, kWhite);
-    privacy_ = &button(c, "PrivacyPolicyButton", {{0.5f, 1}, {0.5f, 1}, {420, 64}, {0, -420}}, kClear,
-                       "Privacy policy", 38, kLink);
-    accept_ = &button(c, "ConsentAcceptButton", {{0.5f, 0}, {0.5f, 0}, {420, 120}, {-240, 100}}, kGreen,
-                      "ACCEPT", 50);
-    decline_ = &button(c, "ConsentDeclineButton", {{0.5f, 0}, {0.5f, 0}, {420, 120}, {240, 100}}, kGrey,
-                       "DECLINE", 50);
+    consentTitle_ = &label(c, "ConsentTitle", {{0.5f, 1}, {0.5f, 1}, {1100, 90}, {0, -70}}, "", 64, kWhite);
+    consentText_ = &label(c, "ConsentText", {{0.5f, 1}, {0.5f, 1}, {1100, 230}, {0, -250}}, "", 38, kWhite);
+    // As wide as the card's text: the policy's name is long in most languages.
+    privacy_ = &button(c, "PrivacyPolicyButton", {{0.5f, 1}, {0.5f, 1}, {760, 64}, {0, -420}}, kClear, "", 38,
+                       kLink);
+    accept_ =
+        &button(c, "ConsentAcceptButton", {{0.5f, 0}, {0.5f, 0}, {420, 120}, {-240, 100}}, kGreen, "", 50);
+    decline_ =
+        &button(c, "ConsentDeclineButton", {{0.5f, 0}, {0.5f, 0}, {420, 120}, {240, 100}}, kGrey, "", 50);
     accept_->onClick().add(this, &AdOverlay::acceptPressed);
     decline_->onClick().add(this, &AdOverlay::declinePressed);
     privacy_->onClick().add(this, &AdOverlay::privacyPressed);
+}
+
+void AdOverlay::setWords(const ServiceWords& words) {
+    words_ = words;
+    writeWords();
+}
+
+std::string AdOverlay::houseLine() const {
+    const std::string& line = look_.lineIn(words_.language);
+    return line.empty() ? words_.advertisementTag : line;
+}
+
+void AdOverlay::writeWords() {
+    const auto write = [](const Ref<Text>& text, const std::string& value) {
+        if (Text* t = text.get()) {
+            t->setText(value);
+        }
+    };
+    write(bannerTag_, words_.bannerTag);
+    write(bannerLine_, houseLine());
+    write(panelLine_, houseLine());
+    writePanelTag();
+    write(consentTitle_, words_.consentTitle);
+    write(consentText_, words_.consentText);
+    const auto caption = [](const Ref<Button>& button, const std::string& value) {
+        if (const Button* b = button.get()) {
+            setCaption(*b, value);
+        }
+    };
+    caption(privacy_, words_.privacyPolicy);
+    caption(accept_, words_.accept);
+    caption(decline_, words_.decline);
+}
+
+void AdOverlay::writePanelTag() {
+    if (Text* tag = panelTag_.get()) {
+        tag->setText(rewarded_ ? words_.rewardedTag : words_.advertisementTag);
+    }
 }
 
 void AdOverlay::closePressed() {
@@ -179,10 +227,8 @@ bool AdOverlay::bannerShown() const {
 }
 
 void AdOverlay::showAdvertisement(bool rewarded) {
-    if (Text* tag = panelTag_.get()) {
-        tag->setText(rewarded ? "REWARDED ADVERTISEMENT  ·  watch to the end for your reward"
-                              : "ADVERTISEMENT");
-    }
+    rewarded_ = rewarded;
+    writePanelTag();
     showCloseButton(false);
     show(panel_, true);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/GameEvent.h"
+#include "platform/services/ServiceWords.h"
 
 namespace turf {
 
@@ -62,6 +63,9 @@ public:
     virtual void setAdsOnReturn(bool enabled) = 0;
     // Forgets the player's consent answer; the next run asks again.
     virtual void resetConsent() = 0;
+    // The words of whatever the service draws itself (the consent question, the banner),
+    // for what shows now and what shows later.
+    virtual void setWords(const ServiceWords& words) = 0;
 
     GameEvent<> InterstitialClosed;
     GameEvent<std::string> InterstitialFailedToShow; // the reason

@@ -1,6 +1,7 @@
 #include "platform/services/HouseAdLook.h"
 
 #include <filesystem>
+#include <map>
 
 #include "platform/base/StartupError.h"
 #include "platform/scenefile/AssetLibrary.h"
@@ -19,13 +20,36 @@ std::string textField(const nlohmann::json& doc, const std::string& file, const 
     }
     return it->get<std::string>();
 }
+
+// "lines": { "ru": "...", ... }, optional: the line in other languages than the plain one's.
+std::map<std::string, std::string, std::less<>> linesByLanguage(const nlohmann::json& doc,
+                                                                const std::string& file) {
+    std::map<std::string, std::string, std::less<>> lines;
+    const auto it = doc.find("lines");
+    if (it == doc.end()) {
+        return lines;
+    }
+    if (!it->is_object()) {
+        throw StartupError(file + ": field 'lines' must be an object of lines by language");
+    }
+    for (const auto& [language, line] : it->items()) {
+        if (language.empty()) {
+            throw StartupError(file + ": field 'lines' has a line without a language");
+        }
+        if (!line.is_string()) {
+            throw StartupError(file + ": field 'lines." + language + "' must be text");
+        }
+        lines.emplace(language, line.get<std::string>());
+    }
+    return lines;
+}
 } // namespace
 
 AdOverlay::Look loadHouseAdLook(const std::string& assetRoot) {
     const std::string file = (std::filesystem::path(assetRoot) / kFile).string();
     std::error_code missing;
     if (!std::filesystem::exists(file, missing)) {
-        return {nullptr, "Advertisement"};
+        return {};
     }
     try {
         const nlohmann::json doc = readJsonFile(file);
@@ -36,7 +60,7 @@ AdOverlay::Look loadHouseAdLook(const std::string& assetRoot) {
         if (const auto problem = AssetLibrary::nameProblem(picture)) {
             throw StartupError(file + ": field 'picture': " + *problem);
         }
-        AdOverlay::Look look{nullptr, textField(doc, file, "line")};
+        AdOverlay::Look look{nullptr, textField(doc, file, "line"), linesByLanguage(doc, file)};
         try {
             look.picture = Sprite::loadFile((std::filesystem::path(assetRoot) / picture).string());
         } catch (const std::runtime_error& e) {

@@ -57,7 +57,7 @@ AdOverlay* LocalAdNetwork::overlay() {
     if (scene == nullptr) {
         return nullptr;
     }
-    AdOverlay& o = AdOverlay::create(*scene, options_.look);
+    AdOverlay& o = AdOverlay::create(*scene, options_.look, words_);
     o.onFrame = [this] {
         tick();
     };
@@ -218,6 +218,15 @@ void LocalAdNetwork::answerConsent(bool accepted) {
         o->showConsent(false);
     }
     log::info(std::string("ads: consent ") + (accepted ? "given" : "refused"));
+}
+
+// Only an overlay that exists is relabelled: a language switch sets the words while its
+// scene is being built, when no overlay should be built into it yet.
+void LocalAdNetwork::setWords(const ServiceWords& words) {
+    words_ = words;
+    if (AdOverlay* o = overlay_.get()) {
+        o->setWords(words_);
+    }
 }
 
 void LocalAdNetwork::resetConsent() {

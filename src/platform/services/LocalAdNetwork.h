@@ -64,6 +64,7 @@ public:
     AdBanner& adaptiveBanner() override { return banner_; }
     void setAdsOnReturn(bool enabled) override { adsOnReturn_ = enabled; }
     void resetConsent() override;
+    void setWords(const ServiceWords& words) override;
 
     // One step of the network's own clock; the overlay calls it every frame.
     void tick();
@@ -108,6 +109,7 @@ private:
     std::function<Scene*()> activeScene_;
     AdServiceSetup setup_;
     AdSettings settings_;
+    ServiceWords words_;
     Banner banner_{*this};
     Ref<AdOverlay> overlay_;
     std::vector<Failure> failures_; // raised on the next frame, as a real network would

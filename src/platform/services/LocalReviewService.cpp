@@ -41,7 +41,7 @@ void LocalReviewService::launchReviewFlow(const ReviewInfo& info, LaunchDone don
         return;
     }
     if (!dialog_) {
-        dialog_ = &ReviewDialog::create(*scene);
+        dialog_ = &ReviewDialog::create(*scene, words_);
         dialog_->onAnswer = [this](ReviewDialog::Answer answer, int stars) {
             if (answer == ReviewDialog::Answer::Rated) {
                 store_->setString(kAnswerKey, "rated " + std::to_string(stars));
@@ -60,6 +60,13 @@ void LocalReviewService::launchReviewFlow(const ReviewInfo& info, LaunchDone don
     }
     pending_ = std::move(done);
     dialog_->show(true);
+}
+
+void LocalReviewService::setWords(const ServiceWords& words) {
+    words_ = words;
+    if (ReviewDialog* dialog = dialog_.get()) {
+        dialog->setWords(words_);
+    }
 }
 
 ReviewDialog* LocalReviewService::shownDialog() const {

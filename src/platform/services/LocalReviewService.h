@@ -26,6 +26,7 @@ public:
 
     void requestReviewFlow(RequestDone done) override;
     void launchReviewFlow(const ReviewInfo& info, LaunchDone done) override;
+    void setWords(const ServiceWords& words) override;
 
     // The dialog while it shows, for players that press it by script; null otherwise.
     ReviewDialog* shownDialog() const;
@@ -37,6 +38,7 @@ private:
 
     StoreView* store_;
     std::function<Scene*()> activeScene_;
+    ServiceWords words_;
     Ref<ReviewDialog> dialog_;
     LaunchDone pending_; // the launch waiting for the player's answer
     std::uint64_t lastId_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiParts.h"
 
 namespace turf {
@@ -21,11 +22,12 @@ constexpr float kStarPitch = 170;
 
 } // namespace
 
-ReviewDialog& ReviewDialog::create(Scene& scene) {
+ReviewDialog& ReviewDialog::create(Scene& scene, const ServiceWords& words) {
     GameObject& root = scene.createObject("ReviewDialog");
     root.addComponent<Canvas>().setSortingOrder(kSortingOrder);
     ReviewDialog& dialog = root.addComponent<ReviewDialog>();
     dialog.build();
+    dialog.setWords(words);
     return dialog;
 }
 
@@ -36,9 +38,8 @@ void ReviewDialog::build() {
         element(layer.transform(), "ReviewCard", {{0.5f, 0.5f}, {0.5f, 0.5f}, {1040, 600}, {0, 0}});
     paint(card, kCard, true);
     Transform& c = card.transform();
-    label(c, "ReviewTitle", {{0.5f, 1}, {0.5f, 1}, {960, 90}, {0, -70}}, "Enjoying Turf?", 64, kWhite);
-    label(c, "ReviewLine", {{0.5f, 1}, {0.5f, 1}, {960, 60}, {0, -160}},
-          "Tap how many stars you would give it", 36, kSoft);
+    title_ = &label(c, "ReviewTitle", {{0.5f, 1}, {0.5f, 1}, {960, 90}, {0, -70}}, "", 64, kWhite);
+    line_ = &label(c, "ReviewLine", {{0.5f, 1}, {0.5f, 1}, {960, 60}, {0, -160}}, "", 36, kSoft);
     for (int i = 0; i < kStars; ++i) {
         const int stars = i + 1;
         const std::string name = "ReviewStar" + std::to_string(stars);
@@ -48,13 +49,28 @@ void ReviewDialog::build() {
         stars_[static_cast<std::size_t>(i)] = &star;
     }
     Button& later =
-        button(c, "ReviewLaterButton", {{0.5f, 0}, {0.5f, 0}, {380, 110}, {-220, 80}}, kGrey, "LATER", 46);
+        button(c, "ReviewLaterButton", {{0.5f, 0}, {0.5f, 0}, {380, 110}, {-220, 80}}, kGrey, "", 46);
     later.onClick().add([this] { answer(Answer::Later, 0); });
     later_ = &later;
     Button& never =
-        button(c, "ReviewNeverButton", {{0.5f, 0}, {0.5f, 0}, {380, 110}, {220, 80}}, kGrey, "NEVER", 46);
+        button(c, "ReviewNeverButton", {{0.5f, 0}, {0.5f, 0}, {380, 110}, {220, 80}}, kGrey, "", 46);
     never.onClick().add([this] { answer(Answer::Never, 0); });
     never_ = &never;
+}
+
+void ReviewDialog::setWords(const ServiceWords& words) {
+    if (Text* title = title_.get()) {
+        title->setText(words.reviewTitle);
+    }
+    if (Text* line = line_.get()) {
+        line->setText(words.reviewLine);
+    }
+    if (const Button* later = later_.get()) {
+        setCaption(*later, words.later);
+    }
+    if (const Button* never = never_.get()) {
+        setCaption(*never, words.never);
+    }
 }
 
 void ReviewDialog::show(bool shown) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/services/ServiceWords.h"
+
 namespace turf {
 
 // Why a review request or launch ended without a flow.
@@ -30,6 +32,8 @@ public:
     virtual ~ReviewService() = default;
     virtual void requestReviewFlow(RequestDone done) = 0;
     virtual void launchReviewFlow(const ReviewInfo& info, LaunchDone done) = 0;
+    // The words of a dialog the service draws itself, for the one showing and later ones.
+    virtual void setWords(const ServiceWords& words) = 0;
 };
 
 } // namespace turf

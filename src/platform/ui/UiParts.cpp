@@ -51,6 +51,12 @@ Button& button(Transform& parent, const std::string& name, const Box& box, const
     return pressable;
 }
 
+void setCaption(const Button& pressable, std::string caption) {
+    if (Text* text = pressable.gameObject().getComponentInChildren<Text>(true)) {
+        text->setText(std::move(caption));
+    }
+}
+
 GameObject& modalLayer(Transform& root, const std::string& name, const Color& backdrop) {
     GameObject& layer = element(root, name, kFill);
     paint(layer, backdrop, true);

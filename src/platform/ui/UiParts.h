@@ -42,6 +42,8 @@ Text& label(Transform& parent, const std::string& name, const Box& box, std::str
             const Color& color, TextAlignment alignment = TextAlignment::MiddleCenter);
 Button& button(Transform& parent, const std::string& name, const Box& box, const Color& color,
                std::string caption, int size, const Color& captionColor = kWhite);
+// Rewrites the caption of a button made by button().
+void setCaption(const Button& pressable, std::string caption);
 // A full-screen layer that catches every pointer (nothing behind it can be pressed),
 // hidden until shown.
 GameObject& modalLayer(Transform& root, const std::string& name, const Color& backdrop);

@@ -34,6 +34,7 @@ public:
         ++launches;
         done(ReviewError::None);
     }
+    void setWords(const ServiceWords&) override {}
     int requests = 0;
     int launches = 0;
     bool refuse = false;

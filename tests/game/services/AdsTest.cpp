@@ -47,6 +47,7 @@ public:
     AdBanner& adaptiveBanner() override { return banner; }
     void setAdsOnReturn(bool enabled) override { adsOnReturn = enabled; }
     void resetConsent() override {}
+    void setWords(const ServiceWords&) override {}
 
     AdServiceSetup setup;
     AdSettings settings;
