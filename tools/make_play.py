@@ -10,7 +10,7 @@ from city import KERB_HEIGHT, PITCH, WALL
 from gangs import GANGS, PLAYER as PLAYER_CREW, pattern_material, template_name
 from layers import ALLY, DEFAULT, ENEMY, FENCE, MAP, MOVING, OBSTACLE, PLAYER, ZONE
 from rig import humanoid
-from ui_elements import image, rect, text
+from ui_elements import image, rect, service_language, text
 
 HOODS = ["Docks", "Market", "Heights", "Foundry", "Old Town", "Riverside", "Railyard", "Gardens", "Harbor"]
 MAP_HALF = WALL + 0.5  # the minimap's world square, from the centre to each side
@@ -1055,6 +1055,7 @@ def scene():
                                                      "weaponInventory": "@Player", "playerMoney": "@Player#PlayerMoney",
                                                      "carControls": "@Player#PlayerUI_CarControls"}]},
         income(),
+        service_language(),
         ad_components(),
     ]
     objects += city.layout(HOODS)

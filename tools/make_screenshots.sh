@@ -3,6 +3,7 @@
 # a virtual X display (xvfb-run), with fixed frame times so every run shows the same:
 #   docs/startup.png   the start-up screen, its bar half full (consent already answered)
 #   docs/consent.png   the first-run consent dialog over it
+#   docs/consent_ru.png  the same on a device set to Russian, on a 4:3 screen
 #   docs/roulette.png  a payout's roulette after two captures
 #   docs/ad.png        the house advertisement the autopilot's reward button asked for
 #   docs/money.png     the city's HUD with the wallet under the health bar
@@ -20,8 +21,10 @@ shot() {
     window_shot 1280x720 "$root/docs/$name.png" "$frames" "$data" --seed 3 "$@"
 }
 
-mkdir -p "$work/fresh" "$work/answered" "$work/played"
+mkdir -p "$work/fresh" "$work/fresh_ru" "$work/answered" "$work/played"
 shot consent 40 "$work/fresh"
+# A first start on a device set to Russian asks in Russian.
+LANG=ru_RU.UTF-8 window_shot 1024x768 "$root/docs/consent_ru.png" 40 "$work/fresh_ru" --seed 3 --screen 1024x768
 headless --autopilot --frames 100 --data-dir "$work/answered"
 shot startup 50 "$work/answered"
 cp -r "$work/answered" "$work/fight"

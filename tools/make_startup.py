@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes scenes/Startup.json (under assets/, or the folder given): the scene the game
-starts in. It sets up the advertisements (AdInit, which loads "Play" two seconds later)
-and shows a loading screen meanwhile: the game's name over a dusk skyline and a bar that
-fills over those two seconds."""
+starts in. It sets up the advertisements (AdInit, which loads "Play" two seconds later),
+their consent question in the player's language, and shows a loading screen meanwhile:
+the game's name over a dusk skyline and a bar that fills over those two seconds."""
 from asset_output import write_json
-from ui_elements import image, rect, text
+from ui_elements import image, rect, service_language, text
 
 LOADING_SECONDS = 2.0  # AdInit waits this long before it loads "Play"
 
@@ -44,6 +44,7 @@ def scene():
     return {
         "name": "Startup",
         "objects": [
+            service_language(),
             {"name": "AdInit", "components": [{"type": "AdInit"}]},
             loading_screen(),
         ],

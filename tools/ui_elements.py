@@ -1,5 +1,6 @@
 """Scene-file pieces of the HUD that more than one generator writes: a UI rectangle with
-its components and children, an image and a text label."""
+its components and children, an image and a text label, and the object that hands the
+engine's dialogs their words in the player's language."""
 
 
 def rect(name, amin, amax, size, pos, comps, children=(), pivot=(0.5, 0.5), active=True):
@@ -21,3 +22,9 @@ def text(value, size, color="#ffffff", align="middle-center", raycast=True):
     if not raycast:
         t["raycastTarget"] = False
     return t
+
+
+def service_language():
+    """Gives the consent question, the advertisement overlay and the review dialog the
+    player's language as the scene is built."""
+    return {"name": "ServiceLanguage", "components": [{"type": "ServiceLanguage"}]}

@@ -13,6 +13,7 @@
 #include "game/presentation/Rain.h"
 #include "game/presentation/RideFollower.h"
 #include "game/presentation/SafeZone.h"
+#include "game/presentation/ServiceLanguage.h"
 #include "game/presentation/SettingChoice.h"
 #include "game/presentation/SettingStepper.h"
 #include "game/presentation/SettingToggle.h"
@@ -82,6 +83,7 @@ void registerPresentation(Registration& r) {
         .field("_current", &Language::_current)
         .entry("SetLanguage", &Language::SetLanguage);
     r.registry.add<LocalizedText>("LocalizedText").field("key", &LocalizedText::key);
+    r.registry.add<ServiceLanguage>("ServiceLanguage");
     r.registry.add<PauseMenu>("PauseMenu")
         .field("_pausePanel", &PauseMenu::_pausePanel)
         .field("_settingsPanel", &PauseMenu::_settingsPanel)

@@ -150,6 +150,48 @@ const std::map<std::string, Row, std::less<>>& table() {
           "Sale del juego; al volver a abrirlo se pregunta de nuevo por los anuncios",
           "Fecha o jogo; na próxima abertura perguntamos de novo sobre anúncios",
           "Quitte le jeu ; au prochain lancement, la question des publicités revient"}},
+        {"consent.title",
+         {"Your privacy", "Ваша конфиденциальность", "Gizliliğiniz", "Tu privacidad", "Sua privacidade",
+          "Votre vie privée"}},
+        {"consent.text",
+         {"Turf is free because it shows advertisements. May our advertising partners use data from this "
+          "device to choose advertisements that suit you? You can change your mind later in the settings.",
+          "Turf бесплатна благодаря рекламе. Можно ли нашим рекламным партнёрам использовать данные "
+          "этого устройства, чтобы подбирать рекламу для вас? Передумать можно позже в настройках.",
+          "Turf reklam gösterdiği için ücretsizdir. Reklam ortaklarımız size uygun reklamları seçmek için "
+          "bu cihazdaki verileri kullanabilir mi? Fikrinizi daha sonra ayarlardan değiştirebilirsiniz.",
+          "Turf es gratis porque muestra anuncios. ¿Pueden nuestros socios publicitarios usar datos de este "
+          "dispositivo para elegir anuncios que te interesen? Puedes cambiar de opinión luego en los "
+          "ajustes.",
+          "Turf é gratuito porque mostra anúncios. Nossos parceiros de publicidade podem usar dados deste "
+          "aparelho para escolher anúncios do seu interesse? Você pode mudar de ideia depois nas "
+          "configurações.",
+          "Turf est gratuit grâce à la publicité. Nos partenaires publicitaires peuvent-ils utiliser les "
+          "données de cet appareil pour choisir des publicités qui vous correspondent ? Vous pourrez changer "
+          "d'avis plus tard dans les paramètres."}},
+        {"consent.privacyPolicy",
+         {"Privacy policy", "Политика конфиденциальности", "Gizlilik politikası", "Política de privacidad",
+          "Política de privacidade", "Politique de confidentialité"}},
+        {"consent.accept", {"ACCEPT", "ПРИНЯТЬ", "KABUL ET", "ACEPTAR", "ACEITAR", "ACCEPTER"}},
+        {"consent.decline", {"DECLINE", "ОТКАЗАТЬСЯ", "REDDET", "RECHAZAR", "RECUSAR", "REFUSER"}},
+        {"ads.bannerTag", {"AD", "РЕКЛАМА", "REKLAM", "ANUNCIO", "ANÚNCIO", "PUB"}},
+        {"ads.advertisement", {"ADVERTISEMENT", "РЕКЛАМА", "REKLAM", "ANUNCIO", "ANÚNCIO", "PUBLICITÉ"}},
+        {"ads.rewarded",
+         {"REWARDED ADVERTISEMENT  ·  watch to the end for your reward",
+          "РЕКЛАМА С НАГРАДОЙ  ·  досмотри до конца ради награды",
+          "ÖDÜLLÜ REKLAM  ·  ödülün için sonuna kadar izle",
+          "ANUNCIO CON PREMIO  ·  míralo hasta el final para cobrarlo",
+          "ANÚNCIO PREMIADO  ·  assista até o fim para ganhar o prêmio",
+          "PUB RÉCOMPENSÉE  ·  va jusqu'au bout pour ta récompense"}},
+        {"review.title",
+         {"Enjoying Turf?", "Нравится Turf?", "Turf'ü sevdin mi?", "¿Te gusta Turf?", "Curtindo o Turf?",
+          "Turf te plaît ?"}},
+        {"review.line",
+         {"Tap how many stars you would give it", "Сколько звёзд ты дашь игре?",
+          "Kaç yıldız verirsin? Birine dokun", "Toca cuántas estrellas le darías",
+          "Toque em quantas estrelas você daria", "Touche le nombre d'étoiles que tu lui donnes"}},
+        {"review.later", {"LATER", "ПОЗЖЕ", "SONRA", "MÁS TARDE", "DEPOIS", "PLUS TARD"}},
+        {"review.never", {"NEVER", "НИКОГДА", "ASLA", "NUNCA", "NUNCA", "JAMAIS"}},
         {"voice.spawn",
          {"New in town? These streets belong to whoever takes them.",
           "Новенький? Эти улицы принадлежат тому, кто их возьмёт.",

@@ -9,8 +9,9 @@ namespace turf {
 class StoreView;
 
 // The game's own words on screen (the HUD, the shop, the roulette, the pause menu, the
-// settings, subtitles) in each language the game speaks: "ru", "en", "tr", "es", "pt",
-// "fr". The scene's labels name their key through LocalizedText.
+// settings, subtitles, and those it hands the engine's dialogs) in each language the game
+// speaks: "ru", "en", "tr", "es", "pt", "fr". The scene's labels name their key through
+// LocalizedText.
 namespace ui_strings {
 // The text of `key` in `language`; English for any other code, and the key itself for
 // a key the table does not have (so a missing one shows, rather than an empty label).
