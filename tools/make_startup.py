@@ -31,12 +31,13 @@ def loading_screen():
         *skyline(),
         rect("Title", (0.5, 0.5), (0.5, 0.5), (1200, 260), (0, 190), [text("TURF", 230)]),
         rect("Tagline", (0.5, 0.5), (0.5, 0.5), (1400, 80), (0, 40),
-             [text("take the city, one hood at a time", 52, "#ffd200")]),
+             [text("startup.tagline", 52, "#ffd200"), {"type": "LocalizedText", "key": "startup.tagline"}]),
         rect("ProgressBg", (0.5, 0.5), (0.5, 0.5), (900, 40), (0, -110), [image("#000000a0")]),
         rect("ProgressBar", (0.5, 0.5), (0.5, 0.5), (880, 24), (0, -110),
              [image("#f0b030ff", imageType="filled", fillMethod="horizontal", fillAmount=0.0),
               {"type": "LoadingProgress", "bar": "@ProgressBar", "duration": LOADING_SECONDS}]),
-        rect("LoadingLabel", (0.5, 0.5), (0.5, 0.5), (600, 60), (0, -175), [text("Loading the city...", 38)]),
+        rect("LoadingLabel", (0.5, 0.5), (0.5, 0.5), (800, 60), (0, -175),
+             [text("startup.loading", 38), {"type": "LocalizedText", "key": "startup.loading"}]),
     ])
 
 

@@ -150,25 +150,33 @@ const std::map<std::string, Row, std::less<>>& table() {
           "Sale del juego; al volver a abrirlo se pregunta de nuevo por los anuncios",
           "Fecha o jogo; na próxima abertura perguntamos de novo sobre anúncios",
           "Quitte le jeu ; au prochain lancement, la question des publicités revient"}},
+        {"startup.tagline",
+         {"take the city, one hood at a time", "захвати город, район за районом", "şehri al, mahalle mahalle",
+          "toma la ciudad, barrio a barrio", "tome a cidade, bairro a bairro",
+          "prends la ville, quartier par quartier"}},
+        {"startup.loading",
+         {"Loading the city...", "Загружаем город...", "Şehir yükleniyor...", "Cargando la ciudad...",
+          "Carregando a cidade...", "Chargement de la ville..."}},
         {"consent.title",
          {"Your privacy", "Ваша конфиденциальность", "Gizliliğiniz", "Tu privacidad", "Sua privacidade",
           "Votre vie privée"}},
         {"consent.text",
          {"Turf is free because it shows advertisements. May our advertising partners use data from this "
-          "device to choose advertisements that suit you? You can change your mind later in the settings.",
+          "device to choose advertisements that suit you? You can change your mind later under MORE.",
           "Turf бесплатна благодаря рекламе. Можно ли нашим рекламным партнёрам использовать данные "
-          "этого устройства, чтобы подбирать рекламу для вас? Передумать можно позже в настройках.",
+          "этого устройства, чтобы подбирать рекламу для вас? Передумать можно позже в меню ЕЩЁ.",
           "Turf reklam gösterdiği için ücretsizdir. Reklam ortaklarımız size uygun reklamları seçmek için "
-          "bu cihazdaki verileri kullanabilir mi? Fikrinizi daha sonra ayarlardan değiştirebilirsiniz.",
+          "bu cihazdaki verileri kullanabilir mi? Fikrinizi daha sonra DAHA FAZLA menüsünden "
+          "değiştirebilirsiniz.",
           "Turf es gratis porque muestra anuncios. ¿Pueden nuestros socios publicitarios usar datos de este "
-          "dispositivo para elegir anuncios que te interesen? Puedes cambiar de opinión luego en los "
-          "ajustes.",
+          "dispositivo para elegir anuncios que te interesen? Puedes cambiar de opinión luego en "
+          "MÁS.",
           "Turf é gratuito porque mostra anúncios. Nossos parceiros de publicidade podem usar dados deste "
-          "aparelho para escolher anúncios do seu interesse? Você pode mudar de ideia depois nas "
-          "configurações.",
+          "aparelho para escolher anúncios do seu interesse? Você pode mudar de ideia depois em "
+          "MAIS.",
           "Turf est gratuit grâce à la publicité. Nos partenaires publicitaires peuvent-ils utiliser les "
           "données de cet appareil pour choisir des publicités qui vous correspondent ? Vous pourrez changer "
-          "d'avis plus tard dans les paramètres."}},
+          "d'avis plus tard dans PLUS."}},
         {"consent.privacyPolicy",
          {"Privacy policy", "Политика конфиденциальности", "Gizlilik politikası", "Política de privacidad",
           "Política de privacidade", "Politique de confidentialité"}},

@@ -16,7 +16,7 @@ struct ServiceWords {
     std::string consentText =
         "Turf is free because it shows advertisements. May our advertising partners use "
         "data from this device to choose advertisements that suit you? You can change "
-        "your mind later in the settings.";
+        "your mind later under MORE.";
     std::string privacyPolicy = "Privacy policy";
     std::string accept = "ACCEPT";
     std::string decline = "DECLINE";

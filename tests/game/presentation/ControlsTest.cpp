@@ -221,9 +221,13 @@ void collectTextKeys(const nlohmann::json& node, std::set<std::string>& keys) {
 
 TEST_F(ControlsTest, EveryLabelOfTheCityHasItsWordsInEveryLanguage) {
     std::set<std::string> keys;
-    collectTextKeys(nlohmann::json::parse(std::ifstream(std::string(TURF_TEST_ASSETS) + "/scenes/Play.json")),
-                    keys);
+    for (const char* scene : {"Play", "Startup"}) {
+        const std::string file = std::string(TURF_TEST_ASSETS) + "/scenes/" + scene + ".json";
+        collectTextKeys(nlohmann::json::parse(std::ifstream(file)), keys);
+    }
     ASSERT_GT(keys.size(), 30u);
+    EXPECT_TRUE(keys.contains("startup.loading"))
+        << "the start-up screen's labels are in the player's language";
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(ui_strings::has(key));
