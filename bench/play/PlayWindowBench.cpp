@@ -3,8 +3,9 @@
 // himself so the fight never ends. He never throws a punch, so nothing spawned dies and
 // no replacement comes: the capture holds its opening wave. Prints the median, the 99th
 // percentile, the 3D view's render scale (--render-scale; "auto" unless given, and
-// where it settled), the renderer's draw calls and how many of the spawned enemies are
-// alive. Run it under a display
+// where it settled), the renderer's draw calls, how many of the spawned enemies are
+// alive and in how many timed frames the scenery's part of the shadow map was drawn
+// again (it should be none while the player stands). Run it under a display
 // (the run_play_window_bench target uses a virtual one with llvmpipe on two threads).
 //
 //   play_window_bench [--frames N] [--warmup N] [--screen WxH] [engine options...]
@@ -31,9 +32,10 @@ struct Figures {
     int enemiesAlive = 0;
     int enemiesSpawned = 0;
     int particles = 0;
-    float renderScale = 1;  // of the last frame's 3D view
-    double cpuAtWarmup = 0; // seconds of processor time of the whole process (all threads)
-    double cpuAtLast = 0;   // before the last frame
+    float renderScale = 1;      // of the last frame's 3D view
+    int shadowSceneryDraws = 0; // timed frames that drew the scenery's shadows again
+    double cpuAtWarmup = 0;     // seconds of processor time of the whole process (all threads)
+    double cpuAtLast = 0;       // before the last frame
 };
 
 // Processor time rather than wall time also reads true on a machine shared with other
@@ -78,6 +80,9 @@ public:
             figures_.meshesDrawn = stats->meshesDrawn;
             figures_.particles = stats->particles;
             figures_.renderScale = stats->renderScale;
+            if (engine.frameCount() > warmup_ && stats->shadowSceneryDrawn) {
+                ++figures_.shadowSceneryDraws;
+            }
         }
         if (auto* hood = docks->getComponent<turf::HoodBehaviour>()) {
             figures_.enemiesAlive = 0;
@@ -149,10 +154,10 @@ int main(int argc, char** argv) {
     std::printf(
         "Play window %dx%d during a capture: %zu frames: median %.2f ms (%.0f fps), p99 %.2f ms, "
         "processor %.2f ms a frame; render scale %s%.2f; %d draw calls, %d meshes drawn, %d particles; "
-        "%d of %d spawned enemies alive\n",
+        "%d of %d spawned enemies alive; the scenery's shadows drawn in %d frames\n",
         options.screenWidth, options.screenHeight, times.size(), median * 1e3, 1.0 / median,
         percentile(times, 0.99) * 1e3, cpuPerFrame * 1e3, autoScale ? "auto, settled at " : "",
         static_cast<double>(figures.renderScale), figures.drawCalls, figures.meshesDrawn, figures.particles,
-        figures.enemiesAlive, figures.enemiesSpawned);
+        figures.enemiesAlive, figures.enemiesSpawned, figures.shadowSceneryDraws);
     return 0;
 }

@@ -171,6 +171,7 @@ struct Renderer::Impl {
         const auto planes = shadowMap.planes();
         if (shadowMap.sceneryOutdated()) {
             shadowMap.beginScenery();
+            stats.shadowSceneryDrawn = true;
             shading.beginDepth(shadowMap.viewProjection());
             scenery.drawDepth(planes, stats);
         }

@@ -34,10 +34,11 @@ public:
         int meshesCulled = 0; // outside a camera's view or layers
         int particles = 0;
         int trailSegments = 0;
-        int sceneryRanges = 0;   // runs of merged scenery cells drawn, over all cameras and the sun
-        int shadowDrawCalls = 0; // of drawCalls, those filling the shadow map
-        int shadowCasters = 0;   // moving mesh renderers drawn into it
-        float renderScale = 1;   // of the on-screen cameras' picture, against the window's height
+        int sceneryRanges = 0;           // runs of merged scenery cells drawn, over all cameras and the sun
+        int shadowDrawCalls = 0;         // of drawCalls, those filling the shadow map
+        int shadowCasters = 0;           // moving mesh renderers drawn into it
+        bool shadowSceneryDrawn = false; // the scenery's part of the map was drawn again
+        float renderScale = 1;           // of the on-screen cameras' picture, against the window's height
     };
 
     Renderer();
