@@ -10,7 +10,7 @@ from city import KERB_HEIGHT, PITCH, WALL
 from gangs import GANGS, PLAYER as PLAYER_CREW, pattern_material, template_name
 from layers import ALLY, DEFAULT, ENEMY, FENCE, MAP, MOVING, OBSTACLE, PLAYER, ZONE
 from rig import humanoid
-from ui_elements import image, rect, service_language, text
+from ui_elements import image, rect, said, service_language, text
 
 HOODS = ["Docks", "Market", "Heights", "Foundry", "Old Town", "Riverside", "Railyard", "Gardens", "Harbor"]
 MAP_HALF = WALL + 0.5  # the minimap's world square, from the centre to each side
@@ -296,11 +296,6 @@ def with_shortcut(o, name, *keys):
 
 def prompt(name):
     return rect(f"{name}Prompt", (0.5, 1), (0.5, 1), (160, 44), (0, 26), [text("", 34, "#ffd200")])
-
-
-def said(key, size, colour="#ffffff", align="middle-center", raycast=True):
-    """A label's components for a text in the player's language (the key is a stand-in)."""
-    return [text(key, size, colour, align, raycast), {"type": "LocalizedText", "key": key}]
 
 
 def localized(name, amin, amax, size, pos, key, font_size, colour="#ffffff", align="middle-center", pivot=(0.5, 0.5)):

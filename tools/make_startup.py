@@ -4,7 +4,7 @@ starts in. It sets up the advertisements (AdInit, which loads "Play" two seconds
 their consent question in the player's language, and shows a loading screen meanwhile:
 the game's name over a dusk skyline and a bar that fills over those two seconds."""
 from asset_output import write_json
-from ui_elements import image, rect, service_language, text
+from ui_elements import image, rect, said, service_language, text
 
 LOADING_SECONDS = 2.0  # AdInit waits this long before it loads "Play"
 
@@ -31,13 +31,12 @@ def loading_screen():
         *skyline(),
         rect("Title", (0.5, 0.5), (0.5, 0.5), (1200, 260), (0, 190), [text("TURF", 230)]),
         rect("Tagline", (0.5, 0.5), (0.5, 0.5), (1400, 80), (0, 40),
-             [text("startup.tagline", 52, "#ffd200"), {"type": "LocalizedText", "key": "startup.tagline"}]),
+             said("startup.tagline", 52, "#ffd200")),
         rect("ProgressBg", (0.5, 0.5), (0.5, 0.5), (900, 40), (0, -110), [image("#000000a0")]),
         rect("ProgressBar", (0.5, 0.5), (0.5, 0.5), (880, 24), (0, -110),
              [image("#f0b030ff", imageType="filled", fillMethod="horizontal", fillAmount=0.0),
               {"type": "LoadingProgress", "bar": "@ProgressBar", "duration": LOADING_SECONDS}]),
-        rect("LoadingLabel", (0.5, 0.5), (0.5, 0.5), (800, 60), (0, -175),
-             [text("startup.loading", 38), {"type": "LocalizedText", "key": "startup.loading"}]),
+        rect("LoadingLabel", (0.5, 0.5), (0.5, 0.5), (800, 60), (0, -175), said("startup.loading", 38)),
     ])
 
 

@@ -1,6 +1,6 @@
 """Scene-file pieces of the HUD that more than one generator writes: a UI rectangle with
-its components and children, an image and a text label, and the object that hands the
-engine's dialogs their words in the player's language."""
+its components and children, an image, a text label (fixed, or in the player's language),
+and the object that hands the engine's dialogs their words in the player's language."""
 
 
 def rect(name, amin, amax, size, pos, comps, children=(), pivot=(0.5, 0.5), active=True):
@@ -22,6 +22,11 @@ def text(value, size, color="#ffffff", align="middle-center", raycast=True):
     if not raycast:
         t["raycastTarget"] = False
     return t
+
+
+def said(key, size, colour="#ffffff", align="middle-center", raycast=True):
+    """A label's components for a text in the player's language (the key is a stand-in)."""
+    return [text(key, size, colour, align, raycast), {"type": "LocalizedText", "key": key}]
 
 
 def service_language():

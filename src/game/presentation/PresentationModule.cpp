@@ -143,7 +143,6 @@ void registerPresentation(Registration& r) {
         .field("_box", &Subtitles::_box)
         .field("minimumSeconds", &Subtitles::minimumSeconds)
         .field("keepClearOf", &Subtitles::keepClearOf)
-        .field("boxPadding", &Subtitles::boxPadding)
         .field("minimumWidth", &Subtitles::minimumWidth);
 }
 

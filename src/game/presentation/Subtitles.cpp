@@ -87,11 +87,15 @@ void Subtitles::FitBox() {
         return;
     }
     const Vec2 barSize = barPlace.size();
+    // The label sits inside the box short of its sides by this much (canvas units); half
+    // of it is kept above and below a line that grows the box.
+    const auto* labelRect = label->gameObject().getComponent<RectTransform>();
+    const float inset = labelRect != nullptr ? std::max(0.0f, -labelRect->sizeDelta().x) : 0.0f;
     const float widest = std::min(barSize.x, std::max(minimumWidth, RoomAcross() / pixelsPerUnit));
-    const TextLayout line = label->layoutAt(pixelsPerUnit, {widest - boxPadding, barSize.y});
+    const TextLayout line = label->layoutAt(pixelsPerUnit, {widest - inset, barSize.y});
     // A little slack, so the line does not wrap again in a box exactly its width.
-    const float width = std::min(widest, line.width() / pixelsPerUnit + boxPadding + 2.0f);
-    const float height = std::max(barSize.y, line.height() / pixelsPerUnit + boxPadding * 0.5f);
+    const float width = std::min(widest, line.width() / pixelsPerUnit + inset + 2.0f);
+    const float height = std::max(barSize.y, line.height() / pixelsPerUnit + inset * 0.5f);
     box->setAnchorMin({0.5f, 0.0f});
     box->setAnchorMax({0.5f, 0.0f});
     box->setPivot({0.5f, 0.0f});

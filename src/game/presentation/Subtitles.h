@@ -29,7 +29,6 @@ public:
     Ref<GameObject> _box; // shown while a line is; the label's own object when absent
     float minimumSeconds = 2.5f;
     std::vector<Ref<RectTransform>> keepClearOf;
-    float boxPadding = 40.0f;    // canvas units beside the line, half that above and below
     float minimumWidth = 360.0f; // canvas units, however close the controls are
 
     void onCreate() override;

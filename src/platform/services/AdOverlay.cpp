@@ -131,31 +131,20 @@ std::string AdOverlay::houseLine() const {
 }
 
 void AdOverlay::writeWords() {
-    const auto write = [](const Ref<Text>& text, const std::string& value) {
-        if (Text* t = text.get()) {
-            t->setText(value);
-        }
-    };
-    write(bannerTag_, words_.bannerTag);
-    write(bannerLine_, houseLine());
-    write(panelLine_, houseLine());
+    const std::string line = houseLine();
+    setText(bannerTag_, words_.bannerTag);
+    setText(bannerLine_, line);
+    setText(panelLine_, line);
     writePanelTag();
-    write(consentTitle_, words_.consentTitle);
-    write(consentText_, words_.consentText);
-    const auto caption = [](const Ref<Button>& button, const std::string& value) {
-        if (const Button* b = button.get()) {
-            setCaption(*b, value);
-        }
-    };
-    caption(privacy_, words_.privacyPolicy);
-    caption(accept_, words_.accept);
-    caption(decline_, words_.decline);
+    setText(consentTitle_, words_.consentTitle);
+    setText(consentText_, words_.consentText);
+    setCaption(privacy_, words_.privacyPolicy);
+    setCaption(accept_, words_.accept);
+    setCaption(decline_, words_.decline);
 }
 
 void AdOverlay::writePanelTag() {
-    if (Text* tag = panelTag_.get()) {
-        tag->setText(rewarded_ ? words_.rewardedTag : words_.advertisementTag);
-    }
+    setText(panelTag_, rewarded_ ? words_.rewardedTag : words_.advertisementTag);
 }
 
 void AdOverlay::closePressed() {

@@ -59,18 +59,10 @@ void ReviewDialog::build() {
 }
 
 void ReviewDialog::setWords(const ServiceWords& words) {
-    if (Text* title = title_.get()) {
-        title->setText(words.reviewTitle);
-    }
-    if (Text* line = line_.get()) {
-        line->setText(words.reviewLine);
-    }
-    if (const Button* later = later_.get()) {
-        setCaption(*later, words.later);
-    }
-    if (const Button* never = never_.get()) {
-        setCaption(*never, words.never);
-    }
+    setText(title_, words.reviewTitle);
+    setText(line_, words.reviewLine);
+    setCaption(later_, words.later);
+    setCaption(never_, words.never);
 }
 
 void ReviewDialog::show(bool shown) {

@@ -51,9 +51,17 @@ Button& button(Transform& parent, const std::string& name, const Box& box, const
     return pressable;
 }
 
-void setCaption(const Button& pressable, std::string caption) {
-    if (Text* text = pressable.gameObject().getComponentInChildren<Text>(true)) {
-        text->setText(std::move(caption));
+void setText(const Ref<Text>& label, std::string value) {
+    if (Text* text = label.get()) {
+        text->setText(std::move(value));
+    }
+}
+
+void setCaption(const Ref<Button>& pressable, std::string caption) {
+    if (const Button* b = pressable.get()) {
+        if (Text* text = b->gameObject().getComponentInChildren<Text>(true)) {
+            text->setText(std::move(caption));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/math/MathUtil.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/TextAlignment.h"
 
 namespace turf {
@@ -42,8 +43,9 @@ Text& label(Transform& parent, const std::string& name, const Box& box, std::str
             const Color& color, TextAlignment alignment = TextAlignment::MiddleCenter);
 Button& button(Transform& parent, const std::string& name, const Box& box, const Color& color,
                std::string caption, int size, const Color& captionColor = kWhite);
-// Rewrites the caption of a button made by button().
-void setCaption(const Button& pressable, std::string caption);
+// Rewrite a label, or the caption of a button made by button(); nothing when it is gone.
+void setText(const Ref<Text>& label, std::string value);
+void setCaption(const Ref<Button>& pressable, std::string caption);
 // A full-screen layer that catches every pointer (nothing behind it can be pressed),
 // hidden until shown.
 GameObject& modalLayer(Transform& root, const std::string& name, const Color& backdrop);
